@@ -1,0 +1,31 @@
+# Windows tests run under Wine, in a private prefix inside the build tree.
+# tools/wine-prefix.sh prepares and warms that prefix before CTest starts:
+# a cold Wine start inside CTest leaves background services holding its
+# output pipe open, and CTest then hangs.
+set(MONETRIX_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefix for the tests")
+
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    env
+    "WINEPREFIX=${MONETRIX_WINEPREFIX}"
+    WINEARCH=win32
+    WINEDEBUG=-all
+    "WINEDLLOVERRIDES=mscoree,mshtml="
+    LC_ALL=C
+    wine)
+
+# GoogleTest from the system's sources, built with the MinGW toolchain.
+set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+
+# Adds a Windows GoogleTest executable whose cases CTest discovers under Wine.
+function(monetrix_windows_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;PROPERTIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+    PROPERTIES ${ARG_PROPERTIES})
+endfunction()

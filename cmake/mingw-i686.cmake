@@ -1,0 +1,17 @@
+# Cross-compiles for 32-bit Windows with MinGW-w64. The posix-thread compilers
+# are needed: GoogleTest does not build with the win32 thread model.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+
+# Plain -static: -static-libgcc/-static-libstdc++ alone still import
+# libwinpthread-1.dll with the posix compilers.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
