@@ -26,6 +26,9 @@ if [ "${MONETRIX_USE_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then
   xvfb_pid=$!
   for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
   export DISPLAY=":$n"
+  if [ "${MONETRIX_SAY_DISPLAY:-0}" = 1 ]; then
+    echo "Started Xvfb on display :$n (screenshot: import -display :$n -window root shot.png)"
+  fi
 fi
 
 if [ ! -f "$prefix/system.reg" ]; then
