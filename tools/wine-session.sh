@@ -31,6 +31,9 @@ if [ "${MONETRIX_USE_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then
   fi
 fi
 
+# Windows programs of the tests hand this to the X tools they start.
+export MONETRIX_X_DISPLAY="$DISPLAY"
+
 if [ ! -f "$prefix/system.reg" ]; then
   mkdir -p "$prefix"
   wineboot -i >/dev/null 2>&1 </dev/null
