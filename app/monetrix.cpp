@@ -1,3 +1,9 @@
-#include <windows.h>
+#include "platform/app.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+// Until the converter arrives, the application starts and ends at once.
+class CMonetrixApp : public CWinApp {
+public:
+    BOOL InitInstance() override { return FALSE; }
+};
+
+CMonetrixApp theApp;

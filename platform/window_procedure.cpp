@@ -1,0 +1,75 @@
+#include "platform/detail/window_procedure.h"
+
+#include <map>
+
+namespace {
+std::map<HWND, CWnd*> attached;
+CWnd* pendingCreation = nullptr;
+MSG currentMessage{};
+
+LRESULT CALLBACK CreationHookProc(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && pendingCreation) {
+        CWnd* object = pendingCreation;
+        pendingCreation = nullptr;
+        WindowAttachment::Attach(*object, HWND(wParam));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+} // namespace
+
+LRESULT CALLBACK LayerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* object = WindowAttachment::Find(window);
+    if (!object)
+        return DefWindowProcA(window, message, wParam, lParam);
+
+    const MSG outer = currentMessage;
+    currentMessage = MSG{window, message, wParam, lParam, 0, {}};
+    LRESULT result = object->WindowProc(message, wParam, lParam);
+    currentMessage = outer;
+
+    if (message == WM_NCDESTROY) {
+        if (CWnd* stillAttached = WindowAttachment::Find(window))
+            WindowAttachment::Detach(*stillAttached);
+    }
+    return result;
+}
+
+CWnd* WindowAttachment::Find(HWND window) {
+    auto found = attached.find(window);
+    return found == attached.end() ? nullptr : found->second;
+}
+
+void WindowAttachment::Attach(CWnd& object, HWND window) {
+    object.m_hWnd = window;
+    attached[window] = &object;
+    auto procedure = WNDPROC(GetWindowLongPtrA(window, GWLP_WNDPROC));
+    object.m_previousProc = nullptr;
+    if (procedure != LayerWindowProc)
+        object.m_previousProc =
+            WNDPROC(SetWindowLongPtrA(window, GWLP_WNDPROC, LONG_PTR(LayerWindowProc)));
+}
+
+void WindowAttachment::Detach(CWnd& object) {
+    HWND window = object.m_hWnd;
+    attached.erase(window);
+    if (object.m_previousProc && IsWindow(window) &&
+        WNDPROC(GetWindowLongPtrA(window, GWLP_WNDPROC)) == LayerWindowProc)
+        SetWindowLongPtrA(window, GWLP_WNDPROC, LONG_PTR(object.m_previousProc));
+    object.m_previousProc = nullptr;
+    object.m_ownsWindow = false;
+    object.m_hWnd = nullptr;
+}
+
+CreationHook::CreationHook(CWnd& object) : m_outerPending(pendingCreation) {
+    pendingCreation = &object;
+    m_hook = SetWindowsHookExA(WH_CBT, CreationHookProc, nullptr, GetCurrentThreadId());
+}
+
+CreationHook::~CreationHook() {
+    UnhookWindowsHookEx(m_hook);
+    pendingCreation = m_outerPending;
+}
+
+const MSG& CurrentMessage() {
+    return currentMessage;
+}
