@@ -2,6 +2,7 @@
 output does not depend on the version of any imaging library."""
 
 SUPERSAMPLE = 4
+COVERAGE_LEVELS = 4  # edges use few colours, so the palette has room
 
 
 def mix(a, b, t):
@@ -21,22 +22,19 @@ class Canvas:
         self.height = height
         self.pixels = [[tuple(colour)] * width for _ in range(height)]
 
-    def get(self, x, y):
-        return self.pixels[y][x]
-
     def put(self, x, y, colour, coverage=1.0):
         if 0 <= x < self.width and 0 <= y < self.height and coverage > 0:
             self.pixels[y][x] = mix(self.pixels[y][x], colour, min(coverage, 1.0))
 
-    def fill_shape(self, inside, colour_at, levels=4):
-        """Paints every pixel that the predicate inside(x, y) covers, with
-        coverage rounded to 1/levels so that edges use few colours."""
+    def fill_shape(self, inside, colour_at):
+        """Paints every pixel that the predicate inside(x, y) covers,
+        blended by how much of it is covered."""
         step = 1.0 / SUPERSAMPLE
         offsets = [(i + 0.5) * step for i in range(SUPERSAMPLE)]
         for y in range(self.height):
             for x in range(self.width):
                 hits = sum(inside(x + dx, y + dy) for dy in offsets for dx in offsets)
-                coverage = round(hits / SUPERSAMPLE**2 * levels) / levels
+                coverage = round(hits / SUPERSAMPLE**2 * COVERAGE_LEVELS) / COVERAGE_LEVELS
                 self.put(x, y, colour_at(x, y), coverage)
 
     def shifted(self, dx, dy, background):
