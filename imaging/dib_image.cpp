@@ -1,0 +1,140 @@
+#include "imaging/dib_image.h"
+
+#include "imaging/dib_storage.h"
+#include "platform/app.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+CDibImage::~CDibImage() {
+    FreeInfo();
+    FreeRows();
+    delete m_pPalette;
+}
+
+void CDibImage::PaintStretched(CDC* pDC, int x, int y, int cx, int cy) {
+    if (!pDC)
+        return;
+    CPalette* previous = nullptr;
+    if (m_pPalette) {
+        previous = pDC->SelectPalette(m_pPalette, FALSE);
+        pDC->RealizePalette();
+        pDC->SetStretchBltMode(COLORONCOLOR);
+    }
+    if (m_pInfo)
+        ::StretchDIBits(pDC->GetSafeHdc(), x, y, cx, cy, 0, 0, GetWidth(), GetHeight(), m_pBits,
+                        m_pInfo, DIB_RGB_COLORS, SRCCOPY);
+    if (previous)
+        pDC->SelectPalette(previous, FALSE);
+}
+
+void CDibImage::PaintAt(CDC* pDC, int x, int y) {
+    PaintStretched(pDC, x, y, GetWidth(), GetHeight());
+}
+
+BOOL CDibImage::LoadFromResource(LPCSTR name) {
+    HANDLE loaded = ::LoadImageA(AfxGetModuleState()->m_hCurrentInstanceHandle, name, IMAGE_BITMAP,
+                                 0, 0, LR_CREATEDIBSECTION);
+    if (!loaded)
+        return FALSE;
+    CClientDC screen(nullptr);
+    CBitmap bitmap;
+    bitmap.Attach(loaded);
+    return CreateFromBitmap(&screen, &bitmap);
+}
+
+BOOL CDibImage::CreateFromBitmap(CDC* pDC, CBitmap* pBitmap) {
+    // Failures travel as message texts and end here; only the result leaves.
+    try {
+        HBITMAP bitmap = pBitmap ? HBITMAP(pBitmap->GetSafeHandle()) : nullptr;
+        BITMAP source{};
+        ::GetObjectA(bitmap, sizeof source, &source);
+        const LONG width = source.bmWidth;
+        const LONG height = source.bmHeight;
+        const WORD depth = source.bmBitsPixel;
+
+        FreeRows();
+        // Checked before anything is allocated: an odd depth would have the
+        // palette read past a colour table that is never made.
+        if (!IsStorableDepth(depth))
+            throw "unsupported number of bits per pixel\n";
+        std::size_t rowsSize = 0;
+        if (!StoredRowsSize(width, height, depth, &rowsSize))
+            throw "bitmap too large to hold\n";
+        m_pBits = static_cast<BYTE*>(std::malloc(rowsSize));
+        if (!m_pBits)
+            throw "could not allocate data storage\n";
+
+        const int colors = ColorTableEntries(depth);
+        FreeInfo();
+        m_pInfo = static_cast<BITMAPINFO*>(
+            std::calloc(1, sizeof(BITMAPINFOHEADER) + colors * sizeof(RGBQUAD)));
+        if (!m_pInfo)
+            throw "could not allocate BITMAPINFO struct\n";
+        BITMAPINFOHEADER& header = m_pInfo->bmiHeader;
+        header.biSize = sizeof(BITMAPINFOHEADER);
+        header.biWidth = width;
+        header.biHeight = height;
+        header.biPlanes = source.bmPlanes;
+        header.biBitCount = depth <= 8 ? depth : 24;
+        header.biCompression = BI_RGB;
+
+        // The line count is a 16-bit number here: taller bitmaps come back short.
+        const int copied = ::GetDIBits(pDC ? pDC->GetSafeHdc() : nullptr, bitmap, 0, WORD(height),
+                                       m_pBits, m_pInfo, DIB_RGB_COLORS);
+        if (copied != height)
+            throw "call to GetDIBits did not return full number of requested scan lines\n";
+        BuildPalette();
+        return TRUE;
+    } catch (const char*) {
+        FreeRows();
+        FreeInfo();
+        return FALSE;
+    }
+}
+
+BOOL CDibImage::BuildPalette() {
+    delete m_pPalette;
+    m_pPalette = nullptr;
+    if (!m_pInfo || m_pInfo->bmiHeader.biBitCount > 8)
+        return FALSE;
+
+    // Never more entries than the colour table that was made holds.
+    const int count =
+        std::min(PaletteColorCount(), ColorTableEntries(m_pInfo->bmiHeader.biBitCount));
+    std::vector<BYTE> block(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
+    auto* logical = reinterpret_cast<LOGPALETTE*>(block.data());
+    logical->palVersion = 0x300;
+    logical->palNumEntries = WORD(count);
+    PALETTEENTRY* entries = logical->palPalEntry;
+    const RGBQUAD* table = GetColorTable();
+    for (int i = 0; i < count; ++i)
+        entries[i] = {table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 0};
+
+    auto palette = std::make_unique<CPalette>();
+    if (palette->CreatePalette(logical))
+        m_pPalette = palette.release();
+    return m_pPalette != nullptr;
+}
+
+RGBQUAD* CDibImage::GetColorTable() const {
+    return m_pInfo ? m_pInfo->bmiColors : nullptr;
+}
+
+int CDibImage::ColorsUsed(const BITMAPINFOHEADER* header) {
+    if (header->biClrUsed != 0)
+        return int(header->biClrUsed);
+    return 1 << (header->biBitCount % 32);
+}
+
+void CDibImage::FreeRows() {
+    std::free(m_pBits);
+    m_pBits = nullptr;
+}
+
+void CDibImage::FreeInfo() {
+    std::free(m_pInfo);
+    m_pInfo = nullptr;
+}
