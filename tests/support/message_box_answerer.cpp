@@ -1,0 +1,71 @@
+#include "tests/support/message_box_answerer.h"
+
+#include <vector>
+
+namespace {
+constexpr UINT pollMs = 10;
+constexpr DWORD giveUpMs = 10000;
+constexpr int messageBoxTextId = 0xFFFF;
+
+MessageBoxAnswerer* active = nullptr;
+
+BOOL CALLBACK AddWindow(HWND window, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> ThreadWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), AddWindow, LPARAM(&windows));
+    return windows;
+}
+
+std::string TextOf(HWND window) {
+    char text[1024] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+} // namespace
+
+MessageBoxAnswerer::MessageBoxAnswerer(int button)
+    : m_button(button), m_timer(SetTimer(nullptr, 0, pollMs, OnTimer)), m_start(GetTickCount()) {
+    for (HWND window : ThreadWindows())
+        m_windowsBefore.insert(window);
+    active = this;
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() {
+    KillTimer(nullptr, m_timer);
+    if (active == this)
+        active = nullptr;
+}
+
+// A message box is a new, visible dialog-class window with the text static.
+HWND MessageBoxAnswerer::FindNewMessageBox() const {
+    for (HWND window : ThreadWindows()) {
+        char className[16] = "";
+        GetClassNameA(window, className, sizeof className);
+        if (!m_windowsBefore.count(window) && IsWindowVisible(window) &&
+            lstrcmpA(className, "#32770") == 0 && GetDlgItem(window, messageBoxTextId))
+            return window;
+    }
+    return nullptr;
+}
+
+void CALLBACK MessageBoxAnswerer::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
+    MessageBoxAnswerer* answerer = active;
+    if (!answerer || answerer->m_answered)
+        return;
+    HWND box = answerer->FindNewMessageBox();
+    if (!box) {
+        if (GetTickCount() - answerer->m_start > giveUpMs)
+            KillTimer(nullptr, answerer->m_timer);
+        return;
+    }
+    answerer->m_answered = true;
+    KillTimer(nullptr, answerer->m_timer);
+    answerer->m_caption = TextOf(box);
+    answerer->m_text = TextOf(GetDlgItem(box, messageBoxTextId));
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(answerer->m_button, BN_CLICKED),
+                 LPARAM(GetDlgItem(box, answerer->m_button)));
+}

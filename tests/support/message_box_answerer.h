@@ -1,0 +1,37 @@
+#pragma once
+// Answers the next message box that this thread shows: records its caption and
+// text, then presses the given button. It looks from a thread timer, so the
+// box's own modal loop runs the check; it gives up after a few seconds.
+//
+//   MessageBoxAnswerer answerer;
+//   AfxMessageBox("a");
+//   EXPECT_EQ("a", answerer.Text());
+
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+class MessageBoxAnswerer {
+public:
+    explicit MessageBoxAnswerer(int button = IDOK);
+    ~MessageBoxAnswerer();
+    MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+    MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+
+    bool Answered() const { return m_answered; }
+    const std::string& Caption() const { return m_caption; }
+    const std::string& Text() const { return m_text; } // the box's static 0xFFFF
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
+    HWND FindNewMessageBox() const;
+
+    int m_button;
+    std::set<HWND> m_windowsBefore;
+    UINT_PTR m_timer;
+    DWORD m_start;
+    bool m_answered = false;
+    std::string m_caption;
+    std::string m_text;
+};
