@@ -84,26 +84,30 @@ TEST(BitmapButton, DrawsUpOrDownImageFromTheParentsDrawItem) {
 TEST(BitmapButton, PressingTheRealButtonShowsTheDownImage) {
     PictureDialog dialog;
     COLORREF released = 0, pressed = 0;
-    DelayedAction press(50, [&] {
-        HWND button = dialog.button.m_hWnd;
-        auto pixel = [&] {
-            UpdateWindow(button);
-            HDC dc = GetDC(button);
-            COLORREF color = GetPixel(dc, 0, 0);
-            ReleaseDC(button, dc);
-            return color;
-        };
-        released = pixel();
-        SendMessageA(button, BM_SETSTATE, TRUE, 0);
-        pressed = pixel();
-        dialog.EndDialog(IDOK);
-    });
+    DelayedAction press(
+        50,
+        [&] {
+            HWND button = dialog.button.m_hWnd;
+            auto pixel = [&] {
+                UpdateWindow(button);
+                HDC dc = GetDC(button);
+                COLORREF color = GetPixel(dc, 0, 0);
+                ReleaseDC(button, dc);
+                return color;
+            };
+            released = pixel();
+            SendMessageA(button, BM_SETSTATE, TRUE, 0);
+            pressed = pixel();
+            dialog.EndDialog(IDOK);
+        },
+        [&] { return IsWindowVisible(dialog.m_hWnd) != FALSE; });
     dialog.DoModal();
     EXPECT_EQ(upColor, released);
     EXPECT_EQ(downColor, pressed);
 }
 
 TEST(BitmapButton, LoadsNamedBitmapsAndReleasesThem) {
+    CBitmapButton().LoadBitmaps("UP", "DOWN"); // Wine's first load creates objects it keeps
     const int before = CountGdiObjects();
     {
         CBitmapButton button;

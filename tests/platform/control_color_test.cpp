@@ -29,24 +29,27 @@ END_MESSAGE_MAP()
 TEST(ControlColors, EachControlKindArrivesUnderOneEntryWithItsType) {
     ColorDialog dialog;
     std::map<HWND, UINT> expected;
-    DelayedAction repaint(50, [&] {
-        HWND d = dialog.m_hWnd;
-        expected = {{GetDlgItem(d, IDC_EDIT), CTLCOLOR_EDIT},
-                    {GetDlgItem(d, IDC_LIST), CTLCOLOR_LISTBOX},
-                    {GetDlgItem(d, IDC_BUTTON), CTLCOLOR_BTN},
-                    {d, CTLCOLOR_DLG},
-                    {GetDlgItem(d, IDC_SCROLLBAR), CTLCOLOR_SCROLLBAR},
-                    {GetDlgItem(d, IDC_STATIC_TEXT), CTLCOLOR_STATIC}};
-        dialog.ctlColorOf.clear();
-        RedrawWindow(d, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        // No control asks with the message-box code any more: send it.
-        HDC dc = GetDC(d);
-        SendMessageA(d, WM_CTLCOLORMSGBOX, WPARAM(dc), LPARAM(d));
-        ReleaseDC(d, dc);
-        expected[d] = CTLCOLOR_MSGBOX;
-        dialog.EndDialog(IDOK);
-    });
+    DelayedAction repaint(
+        50,
+        [&] {
+            HWND d = dialog.m_hWnd;
+            expected = {{GetDlgItem(d, IDC_EDIT), CTLCOLOR_EDIT},
+                        {GetDlgItem(d, IDC_LIST), CTLCOLOR_LISTBOX},
+                        {GetDlgItem(d, IDC_BUTTON), CTLCOLOR_BTN},
+                        {d, CTLCOLOR_DLG},
+                        {GetDlgItem(d, IDC_SCROLLBAR), CTLCOLOR_SCROLLBAR},
+                        {GetDlgItem(d, IDC_STATIC_TEXT), CTLCOLOR_STATIC}};
+            dialog.ctlColorOf.clear();
+            RedrawWindow(d, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            // No control asks with the message-box code any more: send it.
+            HDC dc = GetDC(d);
+            SendMessageA(d, WM_CTLCOLORMSGBOX, WPARAM(dc), LPARAM(d));
+            ReleaseDC(d, dc);
+            expected[d] = CTLCOLOR_MSGBOX;
+            dialog.EndDialog(IDOK);
+        },
+        [&] { return IsWindowVisible(dialog.m_hWnd) != FALSE; });
     ASSERT_EQ(IDOK, dialog.DoModal());
     EXPECT_EQ(expected, dialog.ctlColorOf);
 }

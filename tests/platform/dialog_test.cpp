@@ -12,7 +12,7 @@
 
 namespace {
 // A dialog whose test decides what happens once it runs: `whenRunning` is
-// called from inside its modal loop, after the loop has shown it.
+// called from inside its modal loop, once the loop has shown it.
 class ScriptedDialog : public CDialog {
 public:
     explicit ScriptedDialog(UINT templateId = IDD_AMOUNT, CWnd* parent = nullptr)
@@ -29,7 +29,8 @@ protected:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         if (whenRunning)
-            m_running = std::make_unique<DelayedAction>(30, whenRunning);
+            m_running = std::make_unique<DelayedAction>(
+                30, whenRunning, [this] { return IsWindowVisible(m_hWnd) != FALSE; });
         return TRUE;
     }
     void DoDataExchange(CDataExchange* exchange) override {
@@ -88,15 +89,41 @@ TEST(DialogModalLoop, ShowsAnInvisibleTemplateWhenIdleAndKeepsATemplateVisibleOn
     }
 }
 
+// Notes whether its dialog was already shown when the control first got the
+// focus.
+class FocusWitness : public CWnd {
+public:
+    int focusCount = 0;
+    bool dialogVisibleAtFirstFocus = false;
+
+protected:
+    LRESULT OnSetFocus(WPARAM, LPARAM) {
+        if (focusCount++ == 0)
+            dialogVisibleAtFirstFocus = IsWindowVisible(GetParent(m_hWnd));
+        return Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(FocusWitness, CWnd)
+ON_MESSAGE(WM_SETFOCUS, &FocusWitness::OnSetFocus)
+END_MESSAGE_MAP()
+
 TEST(DialogModalLoop, InitialisationReturningTrueFocusesTheFirstTabStop) {
-    ScriptedDialog dialog(IDD_VISIBLE);
-    int focusedId = 0;
-    dialog.whenRunning = [&] {
-        focusedId = GetDlgCtrlID(GetFocus());
-        dialog.EndDialog(IDOK);
-    };
+    class Dialog : public CDialog {
+    public:
+        Dialog() : CDialog(IDD_AMOUNT) {}
+        FocusWitness edit;
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            edit.SubclassDlgItem(IDC_AMOUNT, this);
+            EndDialog(IDOK);
+            return TRUE;
+        }
+    } dialog;
     dialog.DoModal();
-    EXPECT_EQ(IDOK, focusedId);
+    EXPECT_GE(dialog.edit.focusCount, 1);
+    EXPECT_FALSE(dialog.edit.dialogVisibleAtFirstFocus) << "focused by the dialog manager";
 }
 
 TEST(DialogModalLoop, ExchangesDataOnInitialisationAndOnOk) {
@@ -109,11 +136,18 @@ TEST(DialogModalLoop, ExchangesDataOnInitialisationAndOnOk) {
 TEST(DialogModalLoop, AHiddenDialogStaysInItsLoop) {
     ScriptedDialog dialog;
     bool stillRunningHidden = false;
-    dialog.whenRunning = [&] { dialog.ShowWindow(SW_HIDE); };
-    DelayedAction later(300, [&] {
-        stillRunningHidden = IsWindow(dialog.m_hWnd) && !IsWindowVisible(dialog.m_hWnd);
-        dialog.EndDialog(3);
-    });
+    bool hidden = false;
+    dialog.whenRunning = [&] {
+        dialog.ShowWindow(SW_HIDE);
+        hidden = true;
+    };
+    DelayedAction later(
+        300,
+        [&] {
+            stillRunningHidden = IsWindow(dialog.m_hWnd) && !IsWindowVisible(dialog.m_hWnd);
+            dialog.EndDialog(3);
+        },
+        [&] { return hidden; });
     EXPECT_EQ(3, dialog.DoModal());
     EXPECT_TRUE(stillRunningHidden);
 }
@@ -214,10 +248,13 @@ TEST(DialogKeys, EnterInAWantReturnEditStartsANewLine) {
         PostCharacters(edit, "a");
         PostKeyPress(edit, VK_RETURN);
     };
-    DelayedAction later(400, [&] {
-        dialog.GetDlgItem(IDC_NOTES)->GetWindowTextA(notes);
-        dialog.EndDialog(IDCANCEL);
-    });
+    DelayedAction later(
+        100,
+        [&] {
+            dialog.GetDlgItem(IDC_NOTES)->GetWindowTextA(notes);
+            dialog.EndDialog(IDCANCEL);
+        },
+        [&] { return GetWindowTextLengthA(dialog.Item(IDC_NOTES)) >= 3; });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_STREQ("a\r\n", notes);
 }
@@ -265,14 +302,22 @@ END_MESSAGE_MAP()
 TEST(DialogCommands, ADerivedEntryForOkWinsOverOnOk) {
     KeepsRunningOnOk dialog;
     bool stillRunning = false;
-    DelayedAction press(50, [&] {
-        dialog.SendMessageA(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
-        PostKeyPress(GetFocus(), VK_RETURN);
-    });
-    DelayedAction check(400, [&] {
-        stillRunning = IsWindow(dialog.m_hWnd);
-        dialog.SendMessageA(WM_COMMAND, IDCANCEL);
-    });
+    DelayedAction press(
+        50,
+        [&] {
+            dialog.SendMessageA(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+            HWND ok = GetDlgItem(dialog.m_hWnd, IDOK);
+            ::SetFocus(ok);
+            PostKeyPress(ok, VK_RETURN);
+        },
+        [&] { return IsWindowVisible(dialog.m_hWnd) != FALSE; });
+    DelayedAction check(
+        100,
+        [&] {
+            stillRunning = IsWindow(dialog.m_hWnd);
+            dialog.SendMessageA(WM_COMMAND, IDCANCEL);
+        },
+        [&] { return dialog.changes == 2; });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(2, dialog.changes);
     EXPECT_TRUE(stillRunning);

@@ -66,6 +66,7 @@ TEST(DeviceContext, SelectPaletteHandsBackThePaletteItReplaced) {
 }
 
 TEST(DeviceContext, TemporaryWrappersReleaseNothing) {
+    DeleteDC(CreateCompatibleDC(nullptr)); // Wine's first DC creates objects it keeps
     const int before = CountGdiObjects();
     HDC dc = CreateCompatibleDC(nullptr);
     CDC* wrapper = CDC::FromHandle(dc);

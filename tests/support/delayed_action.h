@@ -1,9 +1,15 @@
 #pragma once
 // Runs an action once, after a delay, from whatever message loop this thread
 // is in then (a modal dialog's, a message box's, a menu's): a thread timer.
-// Destroying the object first cancels the action.
+// With readyWhen, the action waits further until that holds, checked at every
+// delay; after 10 s it runs anyway, so that a broken test fails instead of
+// hanging. Destroying the object first cancels the action.
 //
-//   DelayedAction pressEscape(50, [&] { PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0); });
+// A timer can fire before a modal loop has first been idle, that is before
+// the loop has shown its dialog: wait for what the action needs.
+//
+//   DelayedAction pressEscape(50, [&] { PostKeyPress(GetFocus(), VK_ESCAPE); },
+//                             [&] { return IsWindowVisible(dialog.m_hWnd) != FALSE; });
 //   EXPECT_EQ(IDCANCEL, dialog.DoModal());
 
 #include <windows.h>
@@ -12,7 +18,8 @@
 
 class DelayedAction {
 public:
-    DelayedAction(UINT delayMs, std::function<void()> action);
+    DelayedAction(UINT delayMs, std::function<void()> action,
+                  std::function<bool()> readyWhen = nullptr);
     ~DelayedAction();
     DelayedAction(const DelayedAction&) = delete;
     DelayedAction& operator=(const DelayedAction&) = delete;
@@ -24,5 +31,7 @@ private:
 
     UINT_PTR m_timer;
     std::function<void()> m_action;
+    std::function<bool()> m_readyWhen;
+    DWORD m_start;
     bool m_hasRun = false;
 };

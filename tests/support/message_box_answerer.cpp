@@ -66,6 +66,7 @@ void CALLBACK MessageBoxAnswerer::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
     KillTimer(nullptr, answerer->m_timer);
     answerer->m_caption = TextOf(box);
     answerer->m_text = TextOf(GetDlgItem(box, messageBoxTextId));
+    answerer->m_owner = GetWindow(box, GW_OWNER);
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(answerer->m_button, BN_CLICKED),
                  LPARAM(GetDlgItem(box, answerer->m_button)));
 }

@@ -22,6 +22,7 @@ public:
     bool Answered() const { return m_answered; }
     const std::string& Caption() const { return m_caption; }
     const std::string& Text() const { return m_text; } // the box's static 0xFFFF
+    HWND Owner() const { return m_owner; }
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
@@ -32,6 +33,7 @@ private:
     UINT_PTR m_timer;
     DWORD m_start;
     bool m_answered = false;
+    HWND m_owner = nullptr;
     std::string m_caption;
     std::string m_text;
 };
