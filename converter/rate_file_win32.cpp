@@ -1,0 +1,45 @@
+// Rate file layer for Windows: the Win32 calls exactly as the design lists them
+// (spec Part 1.1, "The file operations rest on these Win32 calls").
+#include "rate.h"
+#include "rate_file.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+namespace {
+
+// Readers and the writer alike: read/write access, no sharing while open, create
+// the file empty when missing, writes reach the disk before WriteFile returns.
+HANDLE OpenRateFile() {
+    return CreateFileA(kRateFileName, GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_ALWAYS,
+                       FILE_FLAG_WRITE_THROUGH, NULL);
+}
+
+} // namespace
+
+std::string ReadRateText() {
+    char buffer[kRateTextSize + 1];
+    std::memset(buffer, 0, sizeof buffer);
+    HANDLE file = OpenRateFile();
+    if (file == INVALID_HANDLE_VALUE)
+        return std::string();
+    SetFilePointer(file, 0, NULL, FILE_BEGIN);
+    DWORD read = 0; // not looked at: the buffer was cleared beforehand
+    ReadFile(file, buffer, static_cast<DWORD>(kRateTextSize), &read, NULL);
+    CloseHandle(file);
+    return std::string(buffer); // ends at the first NUL, or after the third byte
+}
+
+void WriteRateText(const std::string& text) {
+    char buffer[kRateTextSize];
+    std::memset(buffer, 0, sizeof buffer);
+    std::memcpy(buffer, text.data(), text.size() < kRateTextSize ? text.size() : kRateTextSize);
+    HANDLE file = OpenRateFile();
+    if (file == INVALID_HANDLE_VALUE)
+        return; // lost without notice
+    SetFilePointer(file, 0, NULL, FILE_BEGIN);
+    DWORD written = 0; // not looked at
+    WriteFile(file, buffer, static_cast<DWORD>(kRateTextSize), &written, NULL);
+    CloseHandle(file);
+}
