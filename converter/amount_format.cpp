@@ -1,5 +1,5 @@
 // FormatAmount: "%.2f" of the exact value of a double, with ties rounded away
-// from zero (spec Part 1.1, algorithm 5). Neither C runtime rounds ties that way,
+// from zero. Neither C runtime rounds ties that way,
 // so the digits are made here from the double's bits with integer arithmetic:
 //
 //   value = m * 2^e, m < 2^53.

@@ -1,5 +1,4 @@
-// ParseAmount: the decimal grammar of atof in the classic locale (spec Part 1.1,
-// algorithm 3), without the words for infinity or not-a-number and without
+// ParseAmount: the decimal grammar of atof in the classic locale, without the words for infinity or not-a-number and without
 // hexadecimal notation.
 //
 // The accepted prefix is scanned here and rewritten as "<significant digits>e<exp>"

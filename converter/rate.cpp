@@ -1,5 +1,4 @@
-// The process-wide rate, its loading and the two conversions (spec Part 1.1,
-// algorithms 4, 6, 7 and 8). The file layer is in rate_file_*.cpp, parsing in
+// The process-wide rate, its loading and the two conversions. The file layer is in rate_file_*.cpp, parsing in
 // amount_parse.cpp and formatting in amount_format.cpp.
 #include "rate.h"
 
@@ -17,7 +16,7 @@ namespace {
 // The x87 unit rounds to 64 significant bits by default under the MinGW runtime
 // (and any library may change its precision), so a double product or quotient
 // would be rounded twice: to 64 bits, then to 53 on storing. For the IEEE double
-// result the design asks for, the operation runs with the precision control set
+// result that the conversions promise, the operation runs with the precision control set
 // to 53 bits. (Only a result in the subnormal range, below 2.3e-308, can still be
 // rounded twice there; it formats as 0.00 either way, with its sign.)
 class DoublePrecisionScope {

@@ -1,8 +1,7 @@
-// Exchange rate and conversion core (spec Part 1.1).
+// Exchange rate and conversion core.
 //
 // Portable: no windows.h here. The rate file layer has two implementations,
-// chosen by the build: rate_file_win32.cpp (CreateFileA & co., exactly as the
-// design lists them) and rate_file_posix.cpp (open + an exclusive lock).
+// chosen by the build: rate_file_win32.cpp (CreateFileA & co.) and rate_file_posix.cpp (open + an exclusive lock).
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// Shared facts of the rate file layer (spec Part 1.1, data model). Internal to
+// Shared facts of the rate file layer. Internal to
 // monetrix_core; the operations themselves are declared in rate.h.
 #pragma once
 

@@ -1,5 +1,4 @@
-// Rate file layer for POSIX hosts, keeping the behaviour of the Win32 one
-// (spec Part 1.1, "Left to the implementer"):
+// Rate file layer for POSIX hosts, keeping the behaviour of the Win32 one:
 //   - open read/write and create the file empty when missing, even for reading;
 //   - no other opener while open: an exclusive, non-blocking flock() on the open
 //     file; finding it taken counts as a failed open (empty text / lost write).

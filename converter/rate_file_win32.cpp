@@ -1,5 +1,5 @@
-// Rate file layer for Windows: the Win32 calls exactly as the design lists them
-// (spec Part 1.1, "The file operations rest on these Win32 calls").
+// Rate file layer for Windows: one CreateFileA with no sharing and write-through,
+// a seek to 0, one read or write of three bytes, and the handle closed at once.
 #include "rate.h"
 #include "rate_file.h"
 

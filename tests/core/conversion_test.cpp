@@ -1,6 +1,5 @@
 // The two conversions: one IEEE double product or quotient of the parsed amount
-// and the single-precision rate widened to double, then FormatAmount (spec
-// Part 1.1, algorithms 6 and 7). Checked against the exact product / quotient
+// and the single-precision rate widened to double, then FormatAmount. Checked against the exact product / quotient
 // rounded once to double; the fixed cases below are ones where rounding twice
 // (to the x87's 64 bits, then to 53) would change the text shown.
 #include "exact_reference.h"

@@ -1,5 +1,5 @@
 // FormatAmount: "%.2f" on the exact decimal expansion, ties away from zero
-// (spec Part 1.1, algorithm 5). Table of fixed cases, then a differential test
+// Table of fixed cases, then a differential test
 // against an exact reference (tests/core/exact_reference: the double's full
 // decimal expansion by big-number arithmetic, rounded on its digits) over random
 // bit patterns, random magnitudes and exact ties.

@@ -1,4 +1,4 @@
-// ParseAmount: the design's grammar (spec Part 1.1, algorithm 3), with an explicit
+// ParseAmount: the decimal grammar of atof, with an explicit
 // table for the texts the C library would read differently, and a differential
 // test against the exact value of the accepted prefix (tests/core/exact_reference)
 // and against strtod on that prefix, on random and hard texts.
@@ -137,7 +137,7 @@ TEST(ParseAmountTest, Table) {
         {"0." + zeros1000 + "15e1001", 1.5},
         {"1." + zeros1000 + "1", 1.0},
         {"12" + zeros1000 + "e-1001", 1.2},
-        // Design examples.
+        // Examples users type.
         {" 42", 42.0},
         {"1e3", 1000.0},
         {"166.386", 166.386},

@@ -1,5 +1,4 @@
-// The rate file, LoadRate and the conversions from a stored rate (spec Part 1.1,
-// "Edge cases worth testing"). Every test runs in a fresh temporary current
+// The rate file, LoadRate and the conversions from a stored rate. Every test runs in a fresh temporary current
 // directory, since the file name "valor.vq" is relative.
 #include "converter/rate.h"
 #include "test_support.h"
