@@ -27,6 +27,8 @@ public:
     BOOL CreateTrayIcon(CWnd* pParent, UINT uCallbackMessage, LPCSTR szTip, HICON hIcon, UINT uID);
     // Takes the icon out of the notification area if it is there.
     void DeleteTrayIcon();
+    // Whether the icon is in the notification area.
+    BOOL IsInTray() const { return m_bInTray; }
 
     // The callback message goes to OnIconNotify, anything else to CWnd's.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
