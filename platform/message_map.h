@@ -19,6 +19,8 @@
 
 #include <windows.h>
 
+#include <type_traits>
+
 class CCmdTarget;
 
 // The single entry under which every control-colour request (WM_CTLCOLORMSGBOX
@@ -71,6 +73,8 @@ protected:                                                                      
     { 0, 0, 0, 0, nullptr }                                                                        \
     }                                                                                              \
     ;                                                                                              \
+    static_assert(std::is_base_of<TheBaseClass, ThisClass>::value,                                 \
+                  "BEGIN_MESSAGE_MAP names a class that is not the base");                         \
     static const MessageMap map = {&TheBaseClass::GetThisMessageMap, entries};                     \
     return &map;                                                                                   \
     }

@@ -23,8 +23,15 @@ public:
 
     HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
 
+    std::vector<UINT> systemCommands;
+
 protected:
     void OnApply() { EndDialog(IDC_APPLY); }
+    // The converter's way: what it does not take goes to the default processing.
+    void OnSysCommand(UINT id, LPARAM) {
+        systemCommands.push_back(id);
+        Default();
+    }
 
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
@@ -46,6 +53,7 @@ private:
 
 BEGIN_MESSAGE_MAP(ScriptedDialog, CDialog)
 ON_BN_CLICKED(IDC_APPLY, &ScriptedDialog::OnApply)
+ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 TEST(DialogModalLoop, ReturnsTheCodeGivenToEndDialog) {
@@ -270,6 +278,7 @@ TEST(DialogSystemCommands, RestoreShowsAHiddenDialog) {
     };
     dialog.DoModal();
     EXPECT_TRUE(shown);
+    EXPECT_EQ(std::vector<UINT>{SC_RESTORE}, dialog.systemCommands);
 }
 
 TEST(DialogSystemCommands, CloseEndsTheDialogWithCancelShownOrHidden) {
@@ -281,6 +290,7 @@ TEST(DialogSystemCommands, CloseEndsTheDialogWithCancelShownOrHidden) {
         };
         DelayedAction giveUp(3000, [&] { dialog.EndDialog(-100); });
         EXPECT_EQ(IDCANCEL, dialog.DoModal()) << "show command " << show;
+        EXPECT_EQ(std::vector<UINT>{SC_CLOSE}, dialog.systemCommands);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/app.h"
 #include "platform/gdi.h"
 #include "platform/wnd.h"
 #include "tests/support/gdi_objects.h"
@@ -78,4 +79,33 @@ TEST(DeviceContext, TemporaryWrappersReleaseNothing) {
     DeleteDC(dc);
     EXPECT_EQ(before, CountGdiObjects());
 }
+// Paints its client area black through a CPaintDC.
+class PaintsBlack : public CWnd {
+public:
+    int paints = 0;
+
+protected:
+    void OnPaint() {
+        ++paints;
+        CPaintDC dc(this);
+        PatBlt(dc.GetSafeHdc(), 0, 0, 20, 20, BLACKNESS);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PaintsBlack, CWnd)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+TEST(DeviceContext, PaintContextPaintsAndValidates) {
+    PaintsBlack window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20,
+                                nullptr, nullptr));
+    UpdateWindow(window.m_hWnd);
+    EXPECT_EQ(1, window.paints);
+    EXPECT_FALSE(GetUpdateRect(window.m_hWnd, nullptr, FALSE)) << "EndPaint validated the window";
+    CClientDC client(&window);
+    EXPECT_EQ(RGB(0, 0, 0), GetPixel(client.GetSafeHdc(), 5, 5));
+}
+
 } // namespace

@@ -262,6 +262,80 @@ TEST(WindowAttachment, ASubclassedControlGoesBackToItsProcedureWithTheObject) {
     EXPECT_TRUE(IsWindow(control)) << "the control belongs to its parent";
 }
 
+// One handler of each entry kind; each records what it was given.
+class EveryEntry : public CWnd {
+public:
+    std::vector<std::string> calls;
+    UINT sysCommandId = 0;
+    LPARAM sysCommandParam = 0;
+    HDC eraseDc = nullptr;
+    HWND paletteFocus = nullptr;
+    WPARAM messageWParam = 0;
+    LPARAM messageLParam = 0;
+
+protected:
+    void OnSysCommand(UINT id, LPARAM lParam) {
+        calls.push_back("syscommand");
+        sysCommandId = id;
+        sysCommandParam = lParam;
+    }
+    void OnPaint() {
+        calls.push_back("paint");
+        ValidateRect(m_hWnd, nullptr);
+    }
+    HCURSOR OnQueryDragIcon() { return HCURSOR(0x1234); }
+    BOOL OnEraseBkgnd(CDC* dc) {
+        eraseDc = dc->GetSafeHdc();
+        return 77;
+    }
+    BOOL OnQueryNewPalette() { return 55; }
+    void OnPaletteChanged(CWnd* focus) { paletteFocus = focus ? focus->m_hWnd : nullptr; }
+    void OnCommand9() { calls.push_back("command 9"); }
+    LRESULT OnPrivate(WPARAM wParam, LPARAM lParam) {
+        messageWParam = wParam;
+        messageLParam = lParam;
+        return 66;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(EveryEntry, CWnd)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_WM_ERASEBKGND()
+ON_WM_QUERYNEWPALETTE()
+ON_WM_PALETTECHANGED()
+ON_COMMAND(9, &EveryEntry::OnCommand9)
+ON_MESSAGE(WM_APP + 10, &EveryEntry::OnPrivate)
+END_MESSAGE_MAP()
+
+TEST(MessageMapEntries, PassTheMessagesArgumentsAndResults) {
+    EveryEntry window;
+    ASSERT_TRUE(
+        window.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    HDC dc = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(0, window.SendMessageA(WM_SYSCOMMAND, 0x0013, 0x00050006));
+    EXPECT_EQ(0x0013u, window.sysCommandId);
+    EXPECT_EQ(0x00050006, window.sysCommandParam);
+    EXPECT_EQ(0x1234, window.SendMessageA(WM_QUERYDRAGICON));
+    EXPECT_EQ(77, window.SendMessageA(WM_ERASEBKGND, WPARAM(dc)));
+    EXPECT_EQ(dc, window.eraseDc);
+    EXPECT_EQ(55, window.SendMessageA(WM_QUERYNEWPALETTE));
+    window.SendMessageA(WM_PALETTECHANGED, WPARAM(window.m_hWnd));
+    EXPECT_EQ(window.m_hWnd, window.paletteFocus);
+    window.SendMessageA(WM_PALETTECHANGED, 0);
+    EXPECT_EQ(nullptr, window.paletteFocus);
+    EXPECT_EQ(66, window.SendMessageA(WM_APP + 10, 3, 4));
+    EXPECT_EQ(3u, window.messageWParam);
+    EXPECT_EQ(4, window.messageLParam);
+    window.SendMessageA(WM_COMMAND, 9);
+    window.ShowWindow(SW_SHOWNA);
+    UpdateWindow(window.m_hWnd);
+    EXPECT_EQ((std::vector<std::string>{"syscommand", "command 9", "paint"}), window.calls);
+    DeleteDC(dc);
+}
+
 // Run-time class information as the tray class carries it.
 class CTestTray : public CWnd {
     DECLARE_DYNAMIC(CTestTray)
