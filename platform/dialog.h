@@ -25,9 +25,11 @@ public:
     // returns the code given to EndDialog; -1 when the window could not be
     // made, or when WM_QUIT (posted again for the loops below) ended the loop.
     //
-    // Keys: Escape sends IDCANCEL; Enter sends the default id (IDOK when none
-    // is set) unless a button or a want-return edit takes it, also from a
-    // multi-line edit without ES_WANTRETURN.
+    // Keys: Escape sends IDCANCEL. Enter sends the default button's id (IDOK
+    // when the dialog has none), from a multi-line edit without ES_WANTRETURN
+    // too; a focused push button sends its own id, a want-return edit keeps
+    // the key. System commands left to Default: SC_RESTORE shows a hidden
+    // dialog, SC_CLOSE ends it with IDCANCEL.
     int DoModal();
     // Makes DoModal return code once the current message has been handled.
     void EndDialog(int code);

@@ -61,8 +61,9 @@ public:
     // drawn one); TRUE with *result when the control handled it.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
+    // Default handlers, for overrides to call while handling their message.
     void OnDestroy(); // the default processing
-    // Whatever the platform gives for the original WM_CTLCOLORxxx request.
+    // What the platform gives for the original WM_CTLCOLORxxx request.
     HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT ctlColor);
 
 protected:
