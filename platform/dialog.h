@@ -27,9 +27,8 @@ public:
     //
     // Keys: Escape sends IDCANCEL. Enter sends the default button's id (IDOK
     // when the dialog has none), from a multi-line edit without ES_WANTRETURN
-    // too; a focused push button sends its own id, a want-return edit keeps
-    // the key. System commands left to Default: SC_RESTORE shows a hidden
-    // dialog, SC_CLOSE ends it with IDCANCEL.
+    // too; a want-return edit keeps the key. System commands left to Default:
+    // SC_RESTORE shows a hidden dialog, SC_CLOSE ends it with IDCANCEL.
     int DoModal();
     // Makes DoModal return code once the current message has been handled.
     void EndDialog(int code);
