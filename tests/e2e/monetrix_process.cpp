@@ -1,0 +1,86 @@
+#include "tests/e2e/monetrix_process.h"
+
+#include "tests/e2e/x_display.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+constexpr char kRateFile[] = "valor.vq";
+
+std::string NewTemporaryDirectory() {
+    char temporary[MAX_PATH];
+    GetTempPathA(sizeof temporary, temporary);
+    char path[MAX_PATH];
+    GetTempFileNameA(temporary, "mtx", 0, path); // a unique name, as a file
+    DeleteFileA(path);
+    if (!CreateDirectoryA(path, nullptr))
+        throw std::runtime_error(std::string("cannot create ") + path);
+    return path;
+}
+
+void RemoveDirectoryWithFiles(const std::string& directory) {
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA((directory + "\\*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                DeleteFileA((directory + "\\" + entry.cFileName).c_str());
+        } while (FindNextFileA(search, &entry));
+        FindClose(search);
+    }
+    RemoveDirectoryA(directory.c_str());
+}
+} // namespace
+
+MonetrixProcess::MonetrixProcess(const std::optional<std::string>& rateFile)
+    : m_directory(NewTemporaryDirectory()) {
+    if (rateFile)
+        std::ofstream(m_directory + "\\" + kRateFile, std::ios::binary) << *rateFile;
+}
+
+MonetrixProcess::~MonetrixProcess() {
+    if (m_process.hProcess) {
+        if (!HasEnded()) {
+            TerminateProcess(m_process.hProcess, 1);
+            WaitForSingleObject(m_process.hProcess, 5000);
+        }
+        CloseHandle(m_process.hProcess);
+        CloseHandle(m_process.hThread);
+    }
+    RemoveDirectoryWithFiles(m_directory);
+}
+
+bool MonetrixProcess::Start() {
+    const std::string program = WindowsPathOf(MONETRIX_EXE);
+    std::string commandLine = "\"" + program + "\"";
+
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE null =
+        CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inheritable, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = null;
+    const BOOL started = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                        0, nullptr, m_directory.c_str(), &startup, &m_process);
+    CloseHandle(null);
+    return started != FALSE;
+}
+
+bool MonetrixProcess::HasEnded() const {
+    return WaitForSingleObject(m_process.hProcess, 0) == WAIT_OBJECT_0;
+}
+
+bool MonetrixProcess::WaitForEnd(DWORD timeoutMs) {
+    return WaitForSingleObject(m_process.hProcess, timeoutMs) == WAIT_OBJECT_0;
+}
+
+std::optional<std::string> MonetrixProcess::RateFileBytes() const {
+    std::ifstream file(m_directory + "\\" + kRateFile, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}

@@ -1,0 +1,89 @@
+#include "tests/e2e/monetrix_test.h"
+
+#include "tests/e2e/process_windows.h"
+#include "tests/e2e/wine_tray.h"
+#include "tests/e2e/x_display.h"
+#include "tests/e2e/x_input.h"
+#include "tests/e2e/poll.h"
+
+#include "resource.h"
+
+namespace {
+// Generous: only a broken program waits this long.
+constexpr DWORD kTimeoutMs = 10000;
+// Right of where the program's windows appear.
+constexpr int kTrayLeft = 600;
+} // namespace
+
+void MonetrixTest::SetUp() {
+    ASSERT_TRUE(HasXDisplay()) << "run the tests through tools/wine-session.sh";
+}
+
+void MonetrixTest::TearDown() {
+    m_program.reset(); // ends the program if it still runs
+    WaitUntil([] { return !TrayShowsAnIcon(); });
+}
+
+void MonetrixTest::Start(const std::optional<std::string>& rateFile) {
+    m_program = std::make_unique<MonetrixProcess>(rateFile);
+    ASSERT_TRUE(m_program->Start());
+    ASSERT_TRUE(WaitUntil([&] { return (m_converter = FindConverter(ProcessId())) != nullptr; }))
+        << "no converter window";
+    ASSERT_TRUE(WaitUntil([&] { return m_maps.Of(kConverterTitle) == "MU"; }))
+        << "maps and unmaps: " << m_maps.Of(kConverterTitle);
+    ASSERT_TRUE(WaitUntil(TrayShowsAnIcon)) << "no tray icon";
+    MoveTrayTo(kTrayLeft, 0);
+}
+
+void MonetrixTest::ShowFromTray() {
+    ClickAt(FirstTrayIconCenter(), MouseButton::Left);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_converter) != FALSE; }))
+        << "the converter did not show";
+}
+
+HWND MonetrixTest::OpenTrayMenu() {
+    ClickAt(FirstTrayIconCenter(), MouseButton::Right);
+    HWND menu = nullptr;
+    WaitUntil([&] { return (menu = FindPopupMenu(ProcessId())) != nullptr; });
+    return menu;
+}
+
+HWND MonetrixTest::WaitForMessageBox() {
+    HWND box = nullptr;
+    WaitUntil([&] { return (box = FindMessageBox(ProcessId())) != nullptr; });
+    return box;
+}
+
+HWND MonetrixTest::WaitForDialogTitled(const char* title) {
+    HWND dialog = nullptr;
+    WaitUntil([&] { return (dialog = FindDialogTitled(ProcessId(), title)) != nullptr; });
+    return dialog;
+}
+
+HWND MonetrixTest::WaitForDialogWithControl(int controlId) {
+    HWND dialog = nullptr;
+    WaitUntil([&] { return (dialog = FindDialogWithControl(ProcessId(), controlId)) != nullptr; });
+    return dialog;
+}
+
+bool MonetrixTest::WaitUntil(const std::function<bool()>& condition) {
+    return PollUntil(condition, kTimeoutMs);
+}
+
+bool MonetrixTest::WaitForProgramEnd() {
+    return WaitUntil([&] { return m_program->HasEnded(); });
+}
+
+std::string MonetrixTest::Amount() const {
+    return ControlText(m_converter, IDC_AMOUNT);
+}
+
+void MonetrixTest::SetAmount(const std::string& text) {
+    SetControlText(m_converter, IDC_AMOUNT, text);
+}
+
+std::string MonetrixTest::Convert(const std::string& amount, int buttonId) {
+    SetAmount(amount);
+    ClickButton(m_converter, buttonId);
+    return Amount();
+}

@@ -1,0 +1,78 @@
+#include "tests/e2e/x_display.h"
+
+#include "tests/e2e/poll.h"
+
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace {
+constexpr DWORD kCommandTimeoutMs = 20000;
+
+std::string XDisplay() {
+    char display[64] = "";
+    GetEnvironmentVariableA("MONETRIX_X_DISPLAY", display, sizeof display);
+    return display;
+}
+
+// Where the next command's output goes, unique to this test process.
+std::string NextOutputBase() {
+    static int commands = 0;
+    return "/tmp/monetrix-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(++commands);
+}
+
+void Start(std::string commandLine) {
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE null =
+        CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inheritable, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = null;
+    PROCESS_INFORMATION process{};
+    const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &process);
+    CloseHandle(null);
+    if (!started)
+        throw std::runtime_error("cannot start: " + commandLine);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+} // namespace
+
+bool HasXDisplay() {
+    return !XDisplay().empty();
+}
+
+std::string RunOnXDisplay(const std::string& shellCommand) {
+    const std::string base = NextOutputBase();
+    const std::string script = "(" + shellCommand + ") >" + base + ".part 2>/dev/null; mv " + base +
+                               ".part " + base + ".out";
+    Start("/usr/bin/env DISPLAY=" + XDisplay() + " /bin/sh -c \"" + script + "\"");
+
+    const std::string output = WindowsPathOf(base + ".out");
+    const bool finished =
+        PollUntil([&] { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                  kCommandTimeoutMs);
+    if (!finished)
+        throw std::runtime_error("did not finish: " + shellCommand);
+    std::string text;
+    {
+        std::ifstream file(output, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    DeleteFileA(output.c_str());
+    return text;
+}
+
+std::string WindowsPathOf(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}

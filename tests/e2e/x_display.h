@@ -1,0 +1,18 @@
+#pragma once
+// Linux programs run from a Windows test on the X display of the test
+// session (MONETRIX_X_DISPLAY): xdotool for real clicks and key presses,
+// ImageMagick for screenshots. Wine cannot wait on such a process, so each
+// command writes its output aside and renames it when done, and the test
+// waits for that file.
+
+#include <string>
+
+// Whether the session told us its X display.
+bool HasXDisplay();
+
+// Runs a /bin/sh command line (no double quotes in it) on the X display and
+// returns its standard output. Throws when it has not finished in time.
+std::string RunOnXDisplay(const std::string& shellCommand);
+
+// "/tmp/x" as Windows programs see it: "Z:\tmp\x".
+std::string WindowsPathOf(const std::string& unixPath);
