@@ -1,5 +1,7 @@
 #include "tests/e2e/process_windows.h"
 
+#include "resource.h"
+
 namespace {
 constexpr UINT kSendTimeoutMs = 5000;
 constexpr int kMessageBoxTextId = 0xFFFF;
@@ -50,7 +52,8 @@ HWND FindConverter(DWORD processId) {
 
 HWND FindMessageBox(DWORD processId) {
     return FindTopLevel(processId, [](HWND window) {
-        return IsVisibleDialog(window) && GetDlgItem(window, kMessageBoxTextId);
+        return IsVisibleDialog(window) && GetDlgItem(window, kMessageBoxTextId) &&
+               !GetDlgItem(window, IDC_RATE_SHOWN) && TextOf(window) != kAboutBoxTitle;
     });
 }
 

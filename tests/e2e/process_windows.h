@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+inline constexpr char kAboutBoxTitle[] = "Acerca de Monetrix";
+
 // Top-level windows of the process, visible or not.
 std::vector<HWND> TopLevelWindows(DWORD processId);
 
 // The converter dialog ("Monetrix ", hidden or not); null when there is none.
 HWND FindConverter(DWORD processId);
-// A visible message box: a dialog with the text static 0xFFFF.
+// A visible message box: a dialog with the text static 0xFFFF that is none
+// of the program's own dialogs (whose labels have that id too).
 HWND FindMessageBox(DWORD processId);
 // A visible dialog of the process with that title.
 HWND FindDialogTitled(DWORD processId, const char* title);

@@ -2,10 +2,32 @@
 
 #include "tests/e2e/x_display.h"
 
+#include <cstdlib>
+
+namespace {
+POINT lastClickPoint{-100, -100};
+DWORD lastClickTime = 0;
+
+// Two clicks on one spot within the double-click time make a double click,
+// which buttons and the tray take differently: wait as a person would.
+void WaitOutDoubleClick(POINT point) {
+    const int nearX = GetSystemMetrics(SM_CXDOUBLECLK);
+    const int nearY = GetSystemMetrics(SM_CYDOUBLECLK);
+    const DWORD since = GetTickCount() - lastClickTime;
+    const DWORD doubleClickTime = GetDoubleClickTime();
+    if (abs(point.x - lastClickPoint.x) <= nearX && abs(point.y - lastClickPoint.y) <= nearY &&
+        since <= doubleClickTime)
+        Sleep(doubleClickTime - since + 50);
+}
+} // namespace
+
 void ClickAt(POINT screenPoint, MouseButton button) {
+    WaitOutDoubleClick(screenPoint);
     RunOnXDisplay("xdotool mousemove " + std::to_string(screenPoint.x) + " " +
                   std::to_string(screenPoint.y) + " click " +
                   std::to_string(static_cast<int>(button)));
+    lastClickPoint = screenPoint;
+    lastClickTime = GetTickCount();
 }
 
 void PressKeysIn(const std::string& titlePattern, const std::string& keys) {
