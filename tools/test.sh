@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds both presets and runs every test tier.
+# Sets up what is missing, builds every preset and runs every test tier.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +9,11 @@ echo "== native tier"
 cmake --preset native >/dev/null
 cmake --build --preset native
 ctest --preset native
+
+echo "== native tier under ASan and UBSan, with bounded fuzz runs (about 4 min)"
+cmake --preset native-asan >/dev/null
+cmake --build --preset native-asan
+ctest --preset native-asan
 
 echo "== windows tier (under Wine)"
 cmake --preset windows >/dev/null
