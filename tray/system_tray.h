@@ -3,8 +3,10 @@
 // hidden window of its own, and the reaction to mouse events over the icon.
 //
 // Every request to the shell passes the one notify record that the object
-// holds for the icon's whole life, in its first-version form (88 bytes, a
-// 64-byte tip), which every shell since the first reads.
+// holds for the icon's whole life. The record type is the headers' current,
+// larger one, but its size field says 88: the first version, six 32-bit
+// fields and a 64-byte tip, which every shell reads the same way. So only the
+// first 64 bytes of the tip field are ever filled.
 
 #include "platform/wnd.h"
 
