@@ -145,6 +145,7 @@ TEST(DibImage, HeightsAreAskedForAsSixteenBitCounts) {
         CDibImage image;
         ASSERT_TRUE(image.LoadFromResource(background));
         CPalette* earlierPalette = image.m_pPalette;
+        ASSERT_NE(nullptr, earlierPalette);
         const HGDIOBJ earlierHandle = earlierPalette->m_hObject;
 
         CBitmap tall;
@@ -156,7 +157,7 @@ TEST(DibImage, HeightsAreAskedForAsSixteenBitCounts) {
         } else {
             ExpectEmpty(image);
             // The earlier image's palette stays.
-            EXPECT_EQ(earlierPalette, image.m_pPalette);
+            ASSERT_EQ(earlierPalette, image.m_pPalette);
             EXPECT_EQ(earlierHandle, image.m_pPalette->m_hObject);
             EXPECT_EQ(OBJ_PAL, GetObjectType(earlierHandle));
         }
