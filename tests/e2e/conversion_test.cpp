@@ -32,12 +32,6 @@ TEST_F(Converting, ButtonsConvertWithTheStoredRate) {
     SaveScreenshot("converter", AroundWindow(Converter()));
 }
 
-POINT CenterOf(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
 TEST_F(Converting, PressingAgainConvertsTheResult) {
     ASSERT_NO_FATAL_FAILURE(Start("166"));
     ASSERT_NO_FATAL_FAILURE(ShowFromTray());

@@ -30,11 +30,18 @@ void ClickAt(POINT screenPoint, MouseButton button) {
     lastClickTime = GetTickCount();
 }
 
-void PressKeysIn(const std::string& titlePattern, const std::string& keys) {
-    RunOnXDisplay("xdotool search --onlyvisible --name '" + titlePattern +
-                  "' windowfocus --sync key --delay 30 " + keys);
+POINT CenterOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 void PressKeys(const std::string& keys) {
     RunOnXDisplay("xdotool key --delay 30 " + keys);
+}
+
+void PressKeysUnderPointer(const std::string& keys) {
+    RunOnXDisplay("xdotool windowfocus --sync $(xdotool getmouselocation --shell | sed -n "
+                  "s/^WINDOW=//p) key --delay 30 " +
+                  keys);
 }

@@ -10,10 +10,12 @@ enum class MouseButton { Left = 1, Right = 3 };
 
 void ClickAt(POINT screenPoint, MouseButton button);
 
-// Gives the X focus to the visible X window whose title matches the pattern
-// (an xdotool regular expression), then presses the keys (xdotool key names,
-// blank-separated). Without a window manager the keyboard goes nowhere until
-// a window is given the focus.
-void PressKeysIn(const std::string& titlePattern, const std::string& keys);
-// Presses the keys for whatever holds the keyboard now (an open menu).
+// The centre of the window on the screen.
+POINT CenterOf(HWND window);
+
+// Presses the keys (xdotool key names, blank-separated) in the X window that
+// has the focus: Wine gives it to the window that a click activated.
 void PressKeys(const std::string& keys);
+// Gives the X focus to the window under the pointer, then presses the keys:
+// a popup menu opened at the pointer takes no focus by itself.
+void PressKeysUnderPointer(const std::string& keys);

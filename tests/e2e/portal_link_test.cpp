@@ -1,0 +1,70 @@
+// The link button opens the maker's portal in the browser that the registry
+// names; a recorder program stands in for the browser.
+#include "tests/e2e/monetrix_test.h"
+#include "tests/e2e/process_windows.h"
+#include "tests/e2e/x_display.h"
+
+#include "tests/controls/registry_keys.h"
+
+#include "portal.h"
+#include "resource.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr char kPageClass[] = "MonetrixEndToEnd.Page";
+
+// The browser's record: where the recorder writes its command line.
+std::string RecordPath() {
+    char folder[MAX_PATH];
+    GetTempPathA(sizeof folder, folder);
+    return std::string(folder) + "monetrix-browser-" + std::to_string(GetCurrentProcessId()) +
+           ".txt";
+}
+
+class PortalLink : public MonetrixTest {
+protected:
+    void SetUp() override {
+        MonetrixTest::SetUp();
+        const std::string browser = "\"" + WindowsPathOf(COMMAND_LINE_RECORDER) + "\" \"%1\"";
+        DeleteKeyTree(HKEY_CLASSES_ROOT, "http"); // no DDE or other verbs in the way
+        SetDefaultValue(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", browser);
+        SetDefaultValue(HKEY_CLASSES_ROOT, ".htm", kPageClass);
+        SetDefaultValue(HKEY_CLASSES_ROOT, std::string(kPageClass) + "\\shell\\open\\command",
+                        browser);
+        // The program hands its environment down to the browser it starts.
+        DeleteFileA(m_record.c_str());
+        SetEnvironmentVariableA("MONETRIX_RECORD_FILE", m_record.c_str());
+    }
+    void TearDown() override {
+        MonetrixTest::TearDown();
+        SetEnvironmentVariableA("MONETRIX_RECORD_FILE", nullptr);
+        DeleteFileA(m_record.c_str());
+    }
+
+    // What the browser was started with; "" when it was not started.
+    std::string BrowserCommandLine() {
+        WaitUntil([&] { return GetFileAttributesA(m_record.c_str()) != INVALID_FILE_ATTRIBUTES; });
+        std::ifstream file(m_record, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+private:
+    const std::string m_record = RecordPath();
+    SavedKey m_http{HKEY_CLASSES_ROOT, "http"};
+    SavedKey m_htm{HKEY_CLASSES_ROOT, ".htm"};
+    SavedKey m_pageClass{HKEY_CLASSES_ROOT, kPageClass};
+};
+
+TEST_F(PortalLink, OpensThePortalAddressInTheBrowser) {
+    ASSERT_NO_FATAL_FAILURE(Start("166"));
+    ASSERT_NO_FATAL_FAILURE(ShowFromTray());
+    PostClick(Converter(), IDC_LINK);
+    EXPECT_NE(std::string::npos, BrowserCommandLine().find(MONETRIX_PORTAL_URL))
+        << BrowserCommandLine();
+    EXPECT_FALSE(FindMessageBox(ProcessId())) << "a failed launch shows nothing, nor does this";
+}
+
+} // namespace
