@@ -39,6 +39,8 @@ BOOL CDibImage::LoadFromResource(LPCSTR name) {
                                  0, 0, LR_CREATEDIBSECTION);
     if (!loaded)
         return FALSE;
+    // In this order, so that the loaded bitmap is deleted before the
+    // screen's context is released.
     CClientDC screen(nullptr);
     CBitmap bitmap;
     bitmap.Attach(loaded);
