@@ -39,6 +39,9 @@ if [ ! -f "$prefix/system.reg" ]; then
   wineboot -i >/dev/null 2>&1 </dev/null
   # Without a window manager every hide waits ~2 s unless windows are unmanaged.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+  # A crashing test program ends with its exception code instead of waiting
+  # in Wine's debugger until CTest's timeout.
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f >/dev/null 2>&1 </dev/null
   wineserver -w
 fi
 
