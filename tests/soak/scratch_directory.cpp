@@ -1,0 +1,75 @@
+#include "tests/soak/scratch_directory.h"
+
+#include <windows.h>
+
+namespace {
+void RemoveTree(const std::string& path) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            const std::string child = path + "\\" + name;
+            SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(child);
+            else
+                DeleteFileA(child.c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(path.c_str());
+}
+} // namespace
+
+ScratchDirectory::ScratchDirectory() {
+    char folder[MAX_PATH] = "";
+    GetTempPathA(sizeof folder, folder);
+    static unsigned serial = 0;
+    for (;;) {
+        m_path = std::string(folder) + "monetrix-soak-" + std::to_string(GetCurrentProcessId()) +
+                 "-" + std::to_string(++serial);
+        if (CreateDirectoryA(m_path.c_str(), nullptr))
+            break;
+    }
+}
+
+ScratchDirectory::~ScratchDirectory() {
+    RemoveTree(m_path);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return "<directory>";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "<missing>";
+    std::string bytes(GetFileSize(file, nullptr), '\0');
+    DWORD read = 0;
+    ReadFile(file, bytes.data(), DWORD(bytes.size()), &read, nullptr);
+    CloseHandle(file);
+    bytes.resize(read);
+    return bytes;
+}
+
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+CurrentDirectoryScope::CurrentDirectoryScope(const std::string& directory) {
+    char previous[MAX_PATH] = "";
+    GetCurrentDirectoryA(sizeof previous, previous);
+    m_previous = previous;
+    SetCurrentDirectoryA(directory.c_str());
+}
+
+CurrentDirectoryScope::~CurrentDirectoryScope() {
+    SetCurrentDirectoryA(m_previous.c_str());
+}
