@@ -4,10 +4,33 @@
 
 #include <algorithm>
 
+namespace {
+// Wine copies what a window painted to the X server a little later.
+constexpr DWORD kDrawnOnXMs = 300;
+
+BOOL CALLBACK PaintIfInRegion(HWND window, LPARAM regionParam) {
+    RECT placed{};
+    RECT overlap{};
+    GetWindowRect(window, &placed);
+    if (IsWindowVisible(window) &&
+        IntersectRect(&overlap, &placed, reinterpret_cast<const RECT*>(regionParam)))
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return TRUE;
+}
+
+// A window that has just appeared may not have painted yet.
+void PaintWindowsIn(RECT region) {
+    EnumWindows(PaintIfInRegion, LPARAM(&region));
+    Sleep(kDrawnOnXMs);
+}
+} // namespace
+
 void SaveScreenshot(const std::string& name, RECT region) {
     char folder[MAX_PATH] = "";
     if (!GetEnvironmentVariableA("MONETRIX_SCREENSHOT_DIR", folder, sizeof folder))
         return;
+    PaintWindowsIn(region);
     region.left = std::max(0L, region.left);
     region.top = std::max(0L, region.top);
     const std::string crop = std::to_string(region.right - region.left) + "x" +

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Retakes the pictures in docs/ (converter.png, rate-dialog.png,
+# tray-menu.png): the end-to-end tests take them on a private X display
+# when MONETRIX_SCREENSHOT_DIR names a folder. Ordinary test runs take none.
+#   tools/screenshots.sh [build-dir]      (default: build/windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/windows}
+
+tools/install-deps.sh
+cmake --preset windows -B "$build" >/dev/null
+cmake --build "$build" -j2 --target Monetrix e2e_tests command_line_recorder
+
+export MONETRIX_SCREENSHOT_DIR="$PWD/docs"
+tools/wine-session.sh "$build/wineprefix" ctest --test-dir "$build" -L e2e --output-on-failure
+ls -l docs/converter.png docs/rate-dialog.png docs/tray-menu.png
