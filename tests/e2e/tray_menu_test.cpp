@@ -7,9 +7,9 @@
 
 namespace {
 
-using TrayMenu = MonetrixTest;
+using TrayIconMenu = MonetrixTest;
 
-TEST_F(TrayMenu, OpensAtTheCursorAndEscapeDismissesIt) {
+TEST_F(TrayIconMenu, OpensAtTheCursorAndEscapeDismissesIt) {
     ASSERT_NO_FATAL_FAILURE(Start("166"));
     const POINT cursor = FirstTrayIconCenter();
     HWND menu = OpenTrayMenu();
@@ -42,14 +42,14 @@ TEST_F(TrayMenu, OpensAtTheCursorAndEscapeDismissesIt) {
     EXPECT_FALSE(Program().HasEnded());
 }
 
-TEST_F(TrayMenu, OpenItemShowsTheConverter) {
+TEST_F(TrayIconMenu, OpenItemShowsTheConverter) {
     ASSERT_NO_FATAL_FAILURE(Start("166"));
     ASSERT_TRUE(OpenTrayMenu());
     PressKeysUnderPointer("Down Return");
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(Converter()) != FALSE; }));
 }
 
-TEST_F(TrayMenu, AboutItemShowsAnInformationBoxNamingProductAndMaker) {
+TEST_F(TrayIconMenu, AboutItemShowsAnInformationBoxNamingProductAndMaker) {
     ASSERT_NO_FATAL_FAILURE(Start("166"));
     ASSERT_TRUE(OpenTrayMenu());
     PressKeysUnderPointer("Down Down Down Return"); // past "Abrir" and "Cerrar"
