@@ -7,7 +7,6 @@
 #include <tlhelp32.h>
 
 #include <cstdlib>
-#include <functional>
 
 namespace {
 constexpr UINT trayCallbackMessage = WM_USER + 10;
@@ -15,16 +14,6 @@ constexpr int messageBoxTextId = 0xFFFF;
 constexpr DWORD pollMs = 10;
 constexpr DWORD waitMs = 10000; // only keeps a broken run from hanging
 constexpr DWORD exitWaitMs = 15000;
-
-bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = waitMs) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(pollMs);
-    }
-    return true;
-}
 
 bool IsDialog(HWND window) {
     char className[16] = "";
@@ -40,8 +29,10 @@ bool IsRateDialog(HWND window) {
     return IsDialog(window) && IsWindowVisible(window) && GetDlgItem(window, IDC_RATE_NEW);
 }
 
+// The rate dialog's labels share the message box text's id.
 bool IsMessageBox(HWND window) {
-    return IsDialog(window) && IsWindowVisible(window) && GetDlgItem(window, messageBoxTextId);
+    return IsDialog(window) && IsWindowVisible(window) && GetDlgItem(window, messageBoxTextId) &&
+           !GetDlgItem(window, IDC_RATE_NEW);
 }
 
 std::string TextOf(HWND window) {
@@ -80,6 +71,23 @@ BOOL CALLBACK CheckWindow(HWND window, LPARAM param) {
     return TRUE;
 }
 } // namespace
+
+bool PollUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        Sleep(pollMs);
+    }
+    return true;
+}
+
+bool LooksLikeCrashReport(const std::string& output) {
+    for (const char* sign : {"Unhandled", "Backtrace", "exception"})
+        if (output.find(sign) != std::string::npos)
+            return true;
+    return false;
+}
 
 std::string MonetrixExePath() {
     std::string path = "Z:" MONETRIX_EXE_UNIX_PATH;
@@ -125,7 +133,7 @@ HWND ProgramRun::FindOwnWindow(bool (*matches)(HWND)) const {
 }
 
 bool ProgramRun::WaitUntilInTray() {
-    return Started() && WaitFor([&] {
+    return Started() && PollUntil([&] {
                m_converter = FindOwnWindow(IsConverter);
                return m_converter && !IsWindowVisible(m_converter) &&
                       WineTrayIcons().size() > m_iconsBefore;
@@ -143,7 +151,7 @@ bool ProgramRun::ShowFromTray(bool withRealClick) {
         } else {
             PostMessageA(m_converter, trayCallbackMessage, IDR_TRAYMENU, WM_LBUTTONDOWN);
         }
-        if (WaitFor([&] { return IsShownAndPainted(m_converter); }, 2000))
+        if (PollUntil([&] { return IsShownAndPainted(m_converter); }, 2000))
             return true;
     }
     return false;
@@ -161,20 +169,20 @@ std::string ProgramRun::Convert(const std::string& amount, int buttonId) {
 std::string ProgramRun::StoreRate(const std::string& text) {
     PostMessageA(GetDlgItem(m_converter, IDC_RATE), BM_CLICK, 0, 0);
     HWND rateDialog = nullptr;
-    if (!WaitFor([&] { return (rateDialog = FindOwnWindow(IsRateDialog)) != nullptr; }))
+    if (!PollUntil([&] { return (rateDialog = FindOwnWindow(IsRateDialog)) != nullptr; }))
         return "";
     SendMessageTimeoutA(GetDlgItem(rateDialog, IDC_RATE_NEW), WM_SETTEXT, 0, LPARAM(text.c_str()),
                         SMTO_ABORTIFHUNG, waitMs, nullptr);
     PostMessageA(GetDlgItem(rateDialog, IDOK), BM_CLICK, 0, 0);
     HWND notice = nullptr;
-    WaitFor([&] { return (notice = FindOwnWindow(IsMessageBox)) != nullptr; });
+    PollUntil([&] { return (notice = FindOwnWindow(IsMessageBox)) != nullptr; });
     std::string noticeText = notice ? TextOf(GetDlgItem(notice, messageBoxTextId)) : "";
     if (notice) {
         PostMessageA(notice, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        WaitFor([&] { return !IsWindow(notice); });
+        PollUntil([&] { return !IsWindow(notice); });
     }
     PostMessageA(rateDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    WaitFor([&] { return !IsWindow(rateDialog); });
+    PollUntil([&] { return !IsWindow(rateDialog); });
     return noticeText;
 }
 
@@ -192,7 +200,7 @@ std::string ProgramRun::End(Ending ending) {
     }
     PostKeyPress(field, VK_RETURN);
     HWND goodbye = nullptr;
-    if (!WaitFor([&] { return (goodbye = FindOwnWindow(IsMessageBox)) != nullptr; }))
+    if (!PollUntil([&] { return (goodbye = FindOwnWindow(IsMessageBox)) != nullptr; }))
         return "";
     const std::string text = TextOf(GetDlgItem(goodbye, messageBoxTextId));
     PostMessageA(goodbye, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 class ProgramRun {
@@ -49,6 +50,13 @@ private:
     HWND m_converter = nullptr;
     size_t m_iconsBefore = 0;
 };
+
+// Checks condition every few milliseconds until it holds; false when it
+// still does not after timeoutMs (which only keeps a broken test from
+// hanging).
+bool PollUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+// Whether a program's output holds Wine's report of a crash.
+bool LooksLikeCrashReport(const std::string& output);
 
 // The full Windows path of the program under test.
 std::string MonetrixExePath();

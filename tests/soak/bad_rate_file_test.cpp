@@ -1,0 +1,146 @@
+// Rate files that the program did not write, and rate files it cannot use:
+// arbitrary bytes, a directory of that name, a read-only file, a file that
+// another process holds open. The program starts, converts, ends normally
+// and leaves the file as it found it unless the user stored a new rate.
+#include "converter/rate.h"
+#include "converter/rate_dlg.h"
+#include "res/resource.h"
+#include "tests/soak/program_run.h"
+#include "tests/soak/scratch_directory.h"
+#include "tests/soak/wine_tray.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+const char amount[] = "100";
+
+// What the program shows for the amount when the rate file holds fileBytes,
+// computed by the core in this process: the text is at most the first three
+// bytes and ends at the first NUL; unreadable counts as empty.
+struct Results {
+    std::string toPesetas;
+    std::string toEuros;
+};
+
+Results ExpectedResults(const std::string& fileBytes, bool readable = true) {
+    std::string text = readable ? fileBytes.substr(0, 3) : "";
+    text = text.substr(0, text.find('\0'));
+    rate = static_cast<float>(ParseAmount(text));
+    return Results{EurosToPesetas(amount), PesetasToEuros(amount)};
+}
+
+// One run in directory: both conversions, optionally a stored rate (the
+// restart notice's text is returned), then the tray's close command. The
+// run must end with exit code 0, take its icon along and report no crash.
+struct RunOutcome {
+    Results shown;
+    std::string notice;
+};
+
+RunOutcome RunAndConvert(const ScratchDirectory& directory, const char* rateToStore = nullptr) {
+    const std::string output = directory.PathOf("output.txt");
+    const std::size_t iconsBefore = WineTrayIcons().size();
+    RunOutcome outcome;
+    {
+        ProgramRun program(directory.Path(), output);
+        EXPECT_TRUE(program.WaitUntilInTray());
+        EXPECT_TRUE(program.ShowFromTray());
+        outcome.shown.toPesetas = program.Convert(amount, IDC_TO_PESETAS);
+        outcome.shown.toEuros = program.Convert(amount, IDC_TO_EUROS);
+        if (rateToStore)
+            outcome.notice = program.StoreRate(rateToStore);
+        program.End(ProgramRun::Ending::TrayClose);
+        EXPECT_EQ(0u, program.WaitForExit()) << "did not end normally";
+    }
+    EXPECT_TRUE(PollUntil([&] { return WineTrayIcons().size() == iconsBefore; }))
+        << "icon left behind";
+    EXPECT_FALSE(LooksLikeCrashReport(ReadWholeFile(output))) << ReadWholeFile(output);
+    return outcome;
+}
+
+void ExpectSameResults(const Results& expected, const Results& shown) {
+    EXPECT_EQ(expected.toPesetas, shown.toPesetas);
+    EXPECT_EQ(expected.toEuros, shown.toEuros);
+}
+
+std::string Printable(const std::string& bytes) {
+    std::string shown;
+    for (unsigned char b : bytes) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", b);
+        shown += b >= 32 && b < 127 && b != '\\' ? std::string(1, char(b)) : hex;
+    }
+    return shown;
+}
+
+TEST(BadRateFile, ArbitraryBytes) {
+    constexpr int files = 16;
+    // Half of the files from bytes that numbers are made of, so that some
+    // rates are not 0; the other half from any byte.
+    const std::string numberish("0123456789.+-eE \t\0\xFF", 19);
+    std::mt19937 random(20261212);
+    for (int i = 0; i < files; ++i) {
+        std::string bytes(random() % 9, '\0');
+        for (char& b : bytes)
+            b = i % 2 ? char(random() % 256) : numberish[random() % numberish.size()];
+        SCOPED_TRACE("rate file \"" + Printable(bytes) + "\"");
+        ScratchDirectory directory;
+        const std::string rateFile = directory.PathOf("valor.vq");
+        WriteWholeFile(rateFile, bytes);
+        const RunOutcome outcome = RunAndConvert(directory);
+        ExpectSameResults(ExpectedResults(bytes), outcome.shown);
+        EXPECT_EQ(Printable(bytes), Printable(ReadWholeFile(rateFile)));
+    }
+}
+
+TEST(BadRateFile, ADirectoryOfThatNameReadsAsEmptyAndTakesNoStore) {
+    ScratchDirectory directory;
+    const std::string rateFile = directory.PathOf("valor.vq");
+    ASSERT_TRUE(CreateDirectoryA(rateFile.c_str(), nullptr));
+    const RunOutcome outcome = RunAndConvert(directory, "200");
+    ExpectSameResults(ExpectedResults("", false), outcome.shown);
+    EXPECT_EQ(kRestartNotice, outcome.notice) << "the notice comes even for a lost store";
+    EXPECT_EQ("<directory>", ReadWholeFile(rateFile));
+}
+
+TEST(BadRateFile, AReadOnlyFileIsUsedAndLeftAlone) {
+    ScratchDirectory directory;
+    const std::string rateFile = directory.PathOf("valor.vq");
+    WriteWholeFile(rateFile, "166");
+    ASSERT_TRUE(SetFileAttributesA(rateFile.c_str(), FILE_ATTRIBUTE_READONLY));
+    // The program opens the file for writing too: whether that works for a
+    // read-only file depends on who runs it (under Wine as root, it does).
+    HANDLE probe = CreateFileA(rateFile.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    const bool openable = probe != INVALID_HANDLE_VALUE;
+    if (openable)
+        CloseHandle(probe);
+
+    const RunOutcome outcome = RunAndConvert(directory);
+    ExpectSameResults(ExpectedResults("166", openable), outcome.shown);
+    EXPECT_EQ("166", ReadWholeFile(rateFile));
+    EXPECT_TRUE(GetFileAttributesA(rateFile.c_str()) & FILE_ATTRIBUTE_READONLY);
+}
+
+TEST(BadRateFile, AFileHeldOpenElsewhereReadsAsEmptyAndLosesOnlyTheNewStore) {
+    ScratchDirectory directory;
+    const std::string rateFile = directory.PathOf("valor.vq");
+    WriteWholeFile(rateFile, "166");
+    HANDLE held =
+        CreateFileA(rateFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    const RunOutcome whileHeld = RunAndConvert(directory, "200");
+    CloseHandle(held);
+    ExpectSameResults(ExpectedResults("", false), whileHeld.shown);
+    EXPECT_EQ(kRestartNotice, whileHeld.notice);
+    EXPECT_EQ("166", ReadWholeFile(rateFile));
+
+    // Released, the stored rate is back in use.
+    const RunOutcome afterwards = RunAndConvert(directory);
+    ExpectSameResults(ExpectedResults("166"), afterwards.shown);
+}
+
+} // namespace
