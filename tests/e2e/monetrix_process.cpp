@@ -1,5 +1,6 @@
 #include "tests/e2e/monetrix_process.h"
 
+#include "tests/e2e/start_process.h"
 #include "tests/e2e/x_display.h"
 
 #include <fstream>
@@ -54,20 +55,7 @@ MonetrixProcess::~MonetrixProcess() {
 
 bool MonetrixProcess::Start() {
     const std::string program = WindowsPathOf(MONETRIX_EXE);
-    std::string commandLine = "\"" + program + "\"";
-
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    HANDLE null =
-        CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    &inheritable, OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = startup.hStdOutput = startup.hStdError = null;
-    const BOOL started = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                        0, nullptr, m_directory.c_str(), &startup, &m_process);
-    CloseHandle(null);
-    return started != FALSE;
+    return StartProcess(program.c_str(), "\"" + program + "\"", m_directory.c_str(), m_process);
 }
 
 bool MonetrixProcess::HasEnded() const {

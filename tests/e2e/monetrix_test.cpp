@@ -1,10 +1,10 @@
 #include "tests/e2e/monetrix_test.h"
 
+#include "tests/e2e/poll.h"
 #include "tests/e2e/process_windows.h"
 #include "tests/e2e/wine_tray.h"
 #include "tests/e2e/x_display.h"
 #include "tests/e2e/x_input.h"
-#include "tests/e2e/poll.h"
 
 #include "resource.h"
 
@@ -13,6 +13,8 @@ namespace {
 constexpr DWORD kTimeoutMs = 10000;
 // Right of where the program's windows appear.
 constexpr int kTrayLeft = 600;
+// The converter's title as an xdotool pattern.
+constexpr char kConverterTitle[] = "^Monetrix $";
 } // namespace
 
 void MonetrixTest::SetUp() {

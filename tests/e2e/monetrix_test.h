@@ -13,9 +13,6 @@
 #include <optional>
 #include <string>
 
-// The converter's title as an xdotool pattern.
-inline constexpr char kConverterTitle[] = "^Monetrix $";
-
 class MonetrixTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -41,7 +38,6 @@ protected:
     DWORD ProcessId() const { return m_program->Id(); }
     HWND Converter() const { return m_converter; }
     MonetrixProcess& Program() { return *m_program; }
-    const XMapLog& Maps() const { return m_maps; }
 
     std::string Amount() const;
     void SetAmount(const std::string& text);

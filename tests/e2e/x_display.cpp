@@ -1,6 +1,7 @@
 #include "tests/e2e/x_display.h"
 
 #include "tests/e2e/poll.h"
+#include "tests/e2e/start_process.h"
 
 #include <windows.h>
 
@@ -24,20 +25,10 @@ std::string NextOutputBase() {
            std::to_string(++commands);
 }
 
-void Start(std::string commandLine) {
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    HANDLE null =
-        CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    &inheritable, OPEN_EXISTING, 0, nullptr);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = startup.hStdOutput = startup.hStdError = null;
+// Wine cannot wait for a Linux process: only its effects tell it has run.
+void StartUnixCommand(const std::string& commandLine) {
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &process);
-    CloseHandle(null);
-    if (!started)
+    if (!StartProcess(nullptr, commandLine, nullptr, process))
         throw std::runtime_error("cannot start: " + commandLine);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -52,7 +43,7 @@ std::string RunOnXDisplay(const std::string& shellCommand) {
     const std::string base = NextOutputBase();
     const std::string script = "(" + shellCommand + ") >" + base + ".part 2>/dev/null; mv " + base +
                                ".part " + base + ".out";
-    Start("/usr/bin/env DISPLAY=" + XDisplay() + " /bin/sh -c \"" + script + "\"");
+    StartUnixCommand("/usr/bin/env DISPLAY=" + XDisplay() + " /bin/sh -c \"" + script + "\"");
 
     const std::string output = WindowsPathOf(base + ".out");
     const bool finished =
