@@ -3,7 +3,6 @@
 #include "tests/e2e/process_windows.h"
 #include "tests/e2e/screenshot.h"
 #include "tests/e2e/wine_tray.h"
-#include "tests/e2e/x_input.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ TEST_F(TrayIconMenu, OpensAtTheCursorAndEscapeDismissesIt) {
                info.flags);
         printf("prop %p\n", GetPropA(menu, "__wine_x11_whole_window"));
     }
-    PressKeysUnderPointer("Escape");
+    PressKeysInTrayMenu("Escape");
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }));
     EXPECT_FALSE(IsWindowVisible(Converter()));
     EXPECT_FALSE(Program().HasEnded());
@@ -45,14 +44,15 @@ TEST_F(TrayIconMenu, OpensAtTheCursorAndEscapeDismissesIt) {
 TEST_F(TrayIconMenu, OpenItemShowsTheConverter) {
     ASSERT_NO_FATAL_FAILURE(Start("166"));
     ASSERT_TRUE(OpenTrayMenu());
-    PressKeysUnderPointer("Down Return");
+    PressKeysInTrayMenu("Down Return");
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(Converter()) != FALSE; }));
 }
 
 TEST_F(TrayIconMenu, AboutItemShowsAnInformationBoxNamingProductAndMaker) {
     ASSERT_NO_FATAL_FAILURE(Start("166"));
+    ASSERT_NO_FATAL_FAILURE(ShowFromTray()); // the menu works over the shown converter too
     ASSERT_TRUE(OpenTrayMenu());
-    PressKeysUnderPointer("Down Down Down Return"); // past "Abrir" and "Cerrar"
+    PressKeysInTrayMenu("Down Down Down Return"); // past "Abrir" and "Cerrar"
     HWND box = WaitForMessageBox();
     ASSERT_TRUE(box);
     EXPECT_EQ("Monetrix", TextOf(box));
