@@ -1,7 +1,8 @@
 // The two conversions: one IEEE double product or quotient of the parsed amount
-// and the single-precision rate widened to double, then FormatAmount. Checked against the exact product / quotient
-// rounded once to double; the fixed cases below are ones where rounding twice
+// and the single-precision rate widened to double, then FormatAmount. Checked against the exact
+// product / quotient rounded once to double; the fixed cases below are ones where rounding twice
 // (to the x87's 64 bits, then to 53) would change the text shown.
+#include "double_bits.h"
 #include "exact_reference.h"
 #include "converter/rate.h"
 #include "test_support.h"
@@ -18,12 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-double FromBits(std::uint64_t b) {
-    double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
 
 std::string ShowResult(double x) {
     if (std::isnan(x))

@@ -3,6 +3,7 @@
 // against an exact reference (tests/core/exact_reference: the double's full
 // decimal expansion by big-number arithmetic, rounded on its digits) over random
 // bit patterns, random magnitudes and exact ties.
+#include "double_bits.h"
 #include "exact_reference.h"
 #include "converter/rate.h"
 
@@ -18,18 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-double FromBits(std::uint64_t b) {
-    double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
-
-std::string Hex(double x) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%a", x);
-    return buf;
-}
 
 struct FormatCase {
     double value;

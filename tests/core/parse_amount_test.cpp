@@ -2,6 +2,7 @@
 // table for the texts the C library would read differently, and a differential
 // test against the exact value of the accepted prefix (tests/core/exact_reference)
 // and against strtod on that prefix, on random and hard texts.
+#include "double_bits.h"
 #include "exact_reference.h"
 #include "converter/rate.h"
 
@@ -17,24 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::uint64_t Bits(double x) {
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-double FromBits(std::uint64_t b) {
-    double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
-
-std::string Hex(double x) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%a", x);
-    return buf;
-}
 
 struct ParseCase {
     std::string text;
