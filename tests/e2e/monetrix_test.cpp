@@ -50,18 +50,6 @@ HWND MonetrixTest::OpenTrayMenu() {
     return menu;
 }
 
-// Wine gives the X focus to the window that the program brings to the
-// foreground before it opens the menu, the converter, but only when it is
-// shown; else the focus stays on the tray, and the menu, open at the
-// pointer, must be given it. Moving it away from a shown converter would
-// deactivate the program, which closes the menu.
-void MonetrixTest::PressKeysInTrayMenu(const std::string& keys) {
-    if (IsWindowVisible(m_converter))
-        PressKeys(keys);
-    else
-        PressKeysUnderPointer(keys);
-}
-
 HWND MonetrixTest::WaitForMessageBox() {
     HWND box = nullptr;
     WaitUntil([&] { return (box = FindMessageBox(ProcessId())) != nullptr; });

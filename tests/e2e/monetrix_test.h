@@ -27,8 +27,6 @@ protected:
     void ShowFromTray();
     // A right click on the tray icon; waits until the menu is open.
     HWND OpenTrayMenu();
-    // Presses the keys (xdotool key names) in the open tray menu.
-    void PressKeysInTrayMenu(const std::string& keys);
 
     // Null when the window did not come in time.
     HWND WaitForMessageBox();

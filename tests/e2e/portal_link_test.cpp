@@ -64,7 +64,7 @@ TEST_F(PortalLink, OpensThePortalAddressInTheBrowser) {
     PostClick(Converter(), IDC_LINK);
     EXPECT_NE(std::string::npos, BrowserCommandLine().find(MONETRIX_PORTAL_URL))
         << BrowserCommandLine();
-    EXPECT_FALSE(FindMessageBox(ProcessId())) << "a failed launch shows nothing, nor does this";
+    EXPECT_FALSE(FindMessageBox(ProcessId())) << "the link shows no message";
 }
 
 } // namespace

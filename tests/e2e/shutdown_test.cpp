@@ -65,7 +65,7 @@ TEST_F(Ending, EscapeEndsWithoutBox) {
 TEST_F(Ending, TrayMenuCloseItemEndsWithoutBox) {
     ASSERT_NO_FATAL_FAILURE(Start("166"));
     ASSERT_TRUE(OpenTrayMenu());
-    PressKeysInTrayMenu("Down Down Return"); // "Abrir", then "Cerrar Monetrix"
+    PressKeysUnderPointer("Down Down Return"); // "Abrir", then "Cerrar Monetrix"
     EXPECT_TRUE(WaitForProgramEnd()) << "box: " << FindMessageBox(ProcessId());
     EXPECT_TRUE(WaitUntil([] { return !TrayShowsAnIcon(); }));
 }

@@ -41,7 +41,7 @@ void PressKeys(const std::string& keys) {
 }
 
 void PressKeysUnderPointer(const std::string& keys) {
-    RunOnXDisplay("xdotool windowfocus --sync $(xdotool getmouselocation --shell | sed -n "
-                  "s/^WINDOW=//p) key --delay 30 " +
+    RunOnXDisplay("xdotool key --delay 30 --window $(xdotool getmouselocation --shell | sed -n "
+                  "s/^WINDOW=//p) " +
                   keys);
 }

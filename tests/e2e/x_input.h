@@ -16,6 +16,6 @@ POINT CenterOf(HWND window);
 // Presses the keys (xdotool key names, blank-separated) in the X window that
 // has the focus: Wine gives it to the window that a click activated.
 void PressKeys(const std::string& keys);
-// Gives the X focus to the window under the pointer, then presses the keys:
-// a popup menu opened at the pointer takes no focus by itself.
+// Presses the keys in the window under the pointer, wherever the X focus is:
+// for a popup menu opened at the pointer, which takes no focus by itself.
 void PressKeysUnderPointer(const std::string& keys);
