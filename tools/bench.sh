@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Side-by-side benchmarks; not part of the tests. Builds what it needs in its
+# own directories, then in one Wine session measures Monetrix.exe against the
+# baseline program of tests/winbench (the barest program built the same way
+# that shows a 93 x 81 DLU dialog from a template and adds one tray icon):
+#   - start-to-tray time: alternating runs, observed the same way for both
+#     by tests/winbench/tray_watch (process start to the icon's appearance
+#     in Wine's notification area), and where the difference goes inside the
+#     process (tests/winbench/init_probe);
+#   - size of the executables and the DLLs they import;
+#   - CPU time over ten idle seconds after start, from /proc;
+#   - private memory once idle;
+# and FormatAmount against snprintf (tests/bench/core_bench, native build).
+#   tools/bench.sh [runs]     runs: start-to-tray runs of each program (31)
+# Figures and their reading: docs/PERFORMANCE.md.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+win_build=build/bench-win
+native_build=build/bench-native
+idle_seconds=10
+
+if [ "${1:-}" != --in-session ]; then
+  runs=${1:-31}
+  echo "== building ($win_build, $native_build)"
+  cmake --preset windows -B "$win_build" >/dev/null
+  cmake --build "$win_build" -j2 --target Monetrix baseline_tray tray_watch init_probe >/dev/null
+  cmake --preset native -B "$native_build" >/dev/null
+  cmake --build "$native_build" -j2 --target core_bench >/dev/null
+  exec tools/wine-session.sh "$win_build/wineprefix" "$0" --in-session "$runs"
+fi
+runs=$2
+
+monetrix=$(realpath "$win_build/Monetrix.exe")
+baseline=$(realpath "$win_build/tests/winbench/baseline_tray.exe")
+probe=$(realpath "$win_build/tests/winbench/init_probe.exe")
+watcher_exe=$(realpath "$win_build/tests/winbench/tray_watch.exe")
+watcher() { wine "$watcher_exe" "$@" | tr -d '\r'; } # Wine's console ends lines with CR LF
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 166 >"$work/valor.vq"
+
+windows_path() { local p="Z:$1"; echo "${p//\//\\}"; }
+
+# utime + stime of a process, in clock ticks.
+cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+
+# The wineserver of this session's prefix.
+wineserver_pid() {
+  local p
+  for p in $(grep -lx 'wineserver.*' /proc/[0-9]*/comm 2>/dev/null | cut -d/ -f3); do
+    if tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+      echo "$p"; return
+    fi
+  done
+}
+
+echo
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+echo "== start to tray: $runs alternating runs of each (ms)"
+m_times=() b_times=()
+watcher time "$(windows_path "$monetrix")" "$(windows_path "$work")" >/dev/null # warm-up:
+watcher time "$(windows_path "$baseline")" "$(windows_path "$work")" >/dev/null # Wine's tray window
+for i in $(seq "$runs"); do
+  # Each pair in the opposite order of the previous one.
+  if [ $((i % 2)) = 1 ]; then order="m b"; else order="b m"; fi
+  for who in $order; do
+    if [ "$who" = m ]; then
+      m_times+=("$(watcher time "$(windows_path "$monetrix")" "$(windows_path "$work")")")
+    else
+      b_times+=("$(watcher time "$(windows_path "$baseline")" "$(windows_path "$work")")")
+    fi
+  done
+done
+python3 - "${m_times[*]}" "${b_times[*]}" <<'EOF'
+import statistics, sys
+m = [float(x) for x in sys.argv[1].split()]
+b = [float(x) for x in sys.argv[2].split()]
+def describe(name, xs):
+    q = statistics.quantiles(xs, n=4)
+    print(f"  {name:13} median {statistics.median(xs):6.1f}   quartiles {q[0]:6.1f} .. {q[2]:6.1f}"
+          f"   range {min(xs):6.1f} .. {max(xs):6.1f}")
+describe("Monetrix.exe", m)
+describe("baseline", b)
+ratio = statistics.median(m) / statistics.median(b)
+pairs = statistics.median(x / y for x, y in zip(m, b))
+verdict = "met" if ratio <= 1.10 else "NOT met"
+print(f"  ratio of the medians {ratio:.2f} (median of the pairs' ratios {pairs:.2f});"
+      f" goal at most 1.10: {verdict}")
+print("  Monetrix.exe runs:", " ".join(f"{x:.0f}" for x in m))
+print("  baseline runs:    ", " ".join(f"{x:.0f}" for x in b))
+EOF
+
+echo "  inside the process (tests/winbench/init_probe, medians of 21 warm runs):"
+(cd "$work" && wine "$probe" 21 | tr -d '\r' | sed 's/^/    /')
+
+echo
+echo "== size (bytes)"
+for exe in "$monetrix" "$baseline"; do
+  i686-w64-mingw32-strip -o "$work/stripped.exe" "$exe"
+  imports=$(i686-w64-mingw32-objdump -p "$exe" | awk '/DLL Name/ {print $3}' | sort | tr '\n' ' ')
+  printf '  %-18s %8d as built, %8d stripped; imports: %s\n' "$(basename "$exe")" \
+    "$(stat -c %s "$exe")" "$(stat -c %s "$work/stripped.exe")" "$imports"
+done
+size=$(stat -c %s "$monetrix")
+if [ "$size" -le $((400 * 1024)) ]; then verdict=met; else verdict="NOT met as built"; fi
+echo "  Monetrix.exe goal at most 400 KB (409600 bytes): $verdict"
+
+echo
+echo "== idle: CPU over $idle_seconds s after the icon appeared, then private memory"
+tick_ms=$((1000 / $(getconf CLK_TCK)))
+server=$(wineserver_pid)
+server_ticks() { if [ -n "$server" ]; then cpu_ticks "$server"; else echo 0; fi; }
+for exe in "$monetrix" "$baseline"; do
+  name=$(basename "$exe")
+  (cd "$work" && exec wine "$exe" </dev/null >/dev/null 2>&1) &
+  pid=$!
+  watcher wait 1
+  sleep 1 # past the first paint
+  before=$(cpu_ticks "$pid") server_before=$(server_ticks)
+  sleep "$idle_seconds"
+  after=$(cpu_ticks "$pid") server_after=$(server_ticks)
+  committed=$(watcher private "$name")
+  resident=$(awk '/^Private_(Clean|Dirty):/ {kb += $2} END {print kb}' "/proc/$pid/smaps_rollup")
+  watcher close "$name"
+  wait "$pid" || true
+  printf '  %-18s CPU %4d ms (wineserver %4d ms); private: %6d KB committed (Windows view),' \
+    "$name" $(((after - before) * tick_ms)) $(((server_after - server_before) * tick_ms)) \
+    $((committed / 1024))
+  printf ' %6d KB resident (Linux view)\n' "$resident"
+done
+
+echo
+echo "== FormatAmount against snprintf (native, median of 5 repetitions)"
+"$native_build/tests/bench/core_bench" --benchmark_filter='^BM_(FormatAmount|SnprintfToString)$' \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=json 2>/dev/null | python3 -c '
+import json, sys
+medians = {b["run_name"]: b["cpu_time"] for b in json.load(sys.stdin)["benchmarks"]
+           if b.get("aggregate_name") == "median"}
+f, s = medians["BM_FormatAmount"], medians["BM_SnprintfToString"]
+verdict = "met" if f / s <= 1.5 else "NOT met"
+print(f"  FormatAmount {f:.1f} ns, snprintf to std::string {s:.1f} ns: ratio {f / s:.2f};"
+      f" goal at most 1.5: {verdict}")
+'
