@@ -116,7 +116,7 @@ for exe in "$monetrix" "$baseline"; do
   name=$(basename "$exe")
   (cd "$work" && exec wine "$exe" </dev/null >/dev/null 2>&1) &
   pid=$!
-  watcher wait 1
+  watcher wait
   sleep 1 # past the first paint
   before=$(cpu_ticks "$pid") server_before=$(server_ticks)
   sleep "$idle_seconds"

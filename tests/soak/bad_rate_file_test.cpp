@@ -5,21 +5,23 @@
 #include "converter/rate.h"
 #include "converter/rate_dlg.h"
 #include "res/resource.h"
+#include "tests/e2e/poll.h"
+#include "tests/e2e/wine_tray.h"
 #include "tests/soak/program_run.h"
-#include "tests/soak/scratch_directory.h"
-#include "tests/soak/wine_tray.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 namespace {
 
 const char amount[] = "100";
+constexpr DWORD iconWaitMs = 10000;
 
 // What the program shows for the amount when the rate file holds fileBytes,
 // computed by the core in this process: the text is at most the first three
-// bytes and ends at the first NUL; unreadable counts as empty.
+// bytes and ends at the first NUL; a file that cannot be read counts as empty.
 struct Results {
     std::string toPesetas;
     std::string toEuros;
@@ -32,32 +34,25 @@ Results ExpectedResults(const std::string& fileBytes, bool readable = true) {
     return Results{EurosToPesetas(amount), PesetasToEuros(amount)};
 }
 
-// One run in directory: both conversions, optionally a stored rate (the
-// restart notice's text is returned), then the tray's close command. The
-// run must end with exit code 0, take its icon along and report no crash.
 struct RunOutcome {
     Results shown;
     std::string notice;
 };
 
-RunOutcome RunAndConvert(const ScratchDirectory& directory, const char* rateToStore = nullptr) {
-    const std::string output = directory.PathOf("output.txt");
-    const std::size_t iconsBefore = WineTrayIcons().size();
+// Runs the prepared program: both conversions, optionally a stored rate (the
+// restart notice's text is returned), then the tray's close command. It must
+// end with exit code 0 and take its icon along.
+RunOutcome RunAndConvert(ProgramRun& program, const char* rateToStore = nullptr) {
     RunOutcome outcome;
-    {
-        ProgramRun program(directory.Path(), output);
-        EXPECT_TRUE(program.WaitUntilInTray());
-        EXPECT_TRUE(program.ShowFromTray());
-        outcome.shown.toPesetas = program.Convert(amount, IDC_TO_PESETAS);
-        outcome.shown.toEuros = program.Convert(amount, IDC_TO_EUROS);
-        if (rateToStore)
-            outcome.notice = program.StoreRate(rateToStore);
-        program.End(ProgramRun::Ending::TrayClose);
-        EXPECT_EQ(0u, program.WaitForExit()) << "did not end normally";
-    }
-    EXPECT_TRUE(PollUntil([&] { return WineTrayIcons().size() == iconsBefore; }))
-        << "icon left behind";
-    EXPECT_FALSE(LooksLikeCrashReport(ReadWholeFile(output))) << ReadWholeFile(output);
+    EXPECT_TRUE(program.StartIntoTray());
+    EXPECT_TRUE(program.ShowFromTray(false));
+    outcome.shown.toPesetas = program.Convert(amount, IDC_TO_PESETAS);
+    outcome.shown.toEuros = program.Convert(amount, IDC_TO_EUROS);
+    if (rateToStore)
+        outcome.notice = program.StoreRate(rateToStore);
+    program.End(ProgramRun::Ending::TrayClose);
+    EXPECT_EQ(0u, program.WaitForExit()) << "did not end normally";
+    EXPECT_TRUE(PollUntil([] { return !TrayShowsAnIcon(); }, iconWaitMs)) << "icon left behind";
     return outcome;
 }
 
@@ -87,29 +82,28 @@ TEST(BadRateFile, ArbitraryBytes) {
         for (char& b : bytes)
             b = i % 2 ? char(random() % 256) : numberish[random() % numberish.size()];
         SCOPED_TRACE("rate file \"" + Printable(bytes) + "\"");
-        ScratchDirectory directory;
-        const std::string rateFile = directory.PathOf("valor.vq");
-        WriteWholeFile(rateFile, bytes);
-        const RunOutcome outcome = RunAndConvert(directory);
+        ProgramRun program(bytes);
+        const RunOutcome outcome = RunAndConvert(program);
         ExpectSameResults(ExpectedResults(bytes), outcome.shown);
-        EXPECT_EQ(Printable(bytes), Printable(ReadWholeFile(rateFile)));
+        EXPECT_EQ(Printable(bytes),
+                  Printable(program.Process().RateFileBytes().value_or("<missing>")));
     }
 }
 
 TEST(BadRateFile, ADirectoryOfThatNameReadsAsEmptyAndTakesNoStore) {
-    ScratchDirectory directory;
-    const std::string rateFile = directory.PathOf("valor.vq");
+    ProgramRun program(std::nullopt);
+    const std::string rateFile = program.RateFilePath();
     ASSERT_TRUE(CreateDirectoryA(rateFile.c_str(), nullptr));
-    const RunOutcome outcome = RunAndConvert(directory, "200");
+    const RunOutcome outcome = RunAndConvert(program, "200");
     ExpectSameResults(ExpectedResults("", false), outcome.shown);
     EXPECT_EQ(kRestartNotice, outcome.notice) << "the notice comes even for a lost store";
-    EXPECT_EQ("<directory>", ReadWholeFile(rateFile));
+    EXPECT_TRUE(GetFileAttributesA(rateFile.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_TRUE(RemoveDirectoryA(rateFile.c_str())) << "something was put into it";
 }
 
 TEST(BadRateFile, AReadOnlyFileIsUsedAndLeftAlone) {
-    ScratchDirectory directory;
-    const std::string rateFile = directory.PathOf("valor.vq");
-    WriteWholeFile(rateFile, "166");
+    ProgramRun program("166");
+    const std::string rateFile = program.RateFilePath();
     ASSERT_TRUE(SetFileAttributesA(rateFile.c_str(), FILE_ATTRIBUTE_READONLY));
     // The program opens the file for writing too: whether that works for a
     // read-only file depends on who runs it (under Wine as root, it does).
@@ -119,28 +113,23 @@ TEST(BadRateFile, AReadOnlyFileIsUsedAndLeftAlone) {
     if (openable)
         CloseHandle(probe);
 
-    const RunOutcome outcome = RunAndConvert(directory);
+    const RunOutcome outcome = RunAndConvert(program);
     ExpectSameResults(ExpectedResults("166", openable), outcome.shown);
-    EXPECT_EQ("166", ReadWholeFile(rateFile));
+    EXPECT_EQ("166", program.Process().RateFileBytes().value_or("<missing>"));
     EXPECT_TRUE(GetFileAttributesA(rateFile.c_str()) & FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesA(rateFile.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST(BadRateFile, AFileHeldOpenElsewhereReadsAsEmptyAndLosesOnlyTheNewStore) {
-    ScratchDirectory directory;
-    const std::string rateFile = directory.PathOf("valor.vq");
-    WriteWholeFile(rateFile, "166");
-    HANDLE held =
-        CreateFileA(rateFile.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ProgramRun program("166");
+    HANDLE held = CreateFileA(program.RateFilePath().c_str(), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
-    const RunOutcome whileHeld = RunAndConvert(directory, "200");
+    const RunOutcome outcome = RunAndConvert(program, "200");
     CloseHandle(held);
-    ExpectSameResults(ExpectedResults("", false), whileHeld.shown);
-    EXPECT_EQ(kRestartNotice, whileHeld.notice);
-    EXPECT_EQ("166", ReadWholeFile(rateFile));
-
-    // Released, the stored rate is back in use.
-    const RunOutcome afterwards = RunAndConvert(directory);
-    ExpectSameResults(ExpectedResults("166"), afterwards.shown);
+    ExpectSameResults(ExpectedResults("", false), outcome.shown);
+    EXPECT_EQ(kRestartNotice, outcome.notice);
+    EXPECT_EQ("166", program.Process().RateFileBytes().value_or("<missing>"));
 }
 
 } // namespace

@@ -1,31 +1,34 @@
 #pragma once
-// One run of the real Monetrix.exe, started in a given directory and driven
-// from outside as a user would: through its tray icon and its windows. Its
-// standard output and error go to a file, where Wine writes the report of a
-// crash. A run that is still going when the object goes is terminated.
+// One run of the real Monetrix.exe in a fresh directory, driven from outside
+// through the steps that the soak repeats: into the tray, shown from its
+// icon, conversions, a stored rate, the end. Built on the end-to-end tests'
+// driver (tests/e2e): the process, its windows, Wine's tray, real clicks.
 
-#include <windows.h>
+#include "tests/e2e/monetrix_process.h"
 
-#include <functional>
+#include <optional>
 #include <string>
 
 class ProgramRun {
 public:
     enum class Ending { TrayClose, Escape, Enter };
 
-    ProgramRun(const std::string& directory, const std::string& outputFile);
+    // rateFile: what valor.vq holds before the start; none: no file.
+    explicit ProgramRun(const std::optional<std::string>& rateFile);
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
-    bool Started() const { return m_process.hProcess != nullptr; }
+    // For what has to be in place before the start.
+    std::string RateFilePath() const;
+    MonetrixProcess& Process() { return m_process; }
 
-    // The converter exists and is hidden, and the notification area holds
-    // one icon more than before the start.
-    bool WaitUntilInTray();
-    // A left press on the tray icon, as the shell reports it, until the
-    // converter is visible. With xdotool, a real click on Wine's tray icon.
-    bool ShowFromTray(bool withRealClick = false);
+    // Starts the program; true once its converter exists, hidden, and its
+    // icon is in the tray (which is then moved out of the converter's way).
+    bool StartIntoTray();
+    // A left press on the tray icon until the converter is shown and painted:
+    // a real click on Wine's tray, or the shell's callback message.
+    bool ShowFromTray(bool withRealClick);
 
     // Puts amount into the amount field, clicks the button, returns the field.
     std::string Convert(const std::string& amount, int buttonId);
@@ -37,31 +40,15 @@ public:
     // Escape or Enter key in the amount field; after Enter, answers the
     // goodbye box and returns its text.
     std::string End(Ending ending);
-    // Waits for the process to end; its exit code, or STILL_ACTIVE when it
-    // did not end in time (a crash dialog, a hang), after terminating it.
+    // The exit code once the process has ended, or STILL_ACTIVE when it did
+    // not end in time (a crash dialog, a hang).
     DWORD WaitForExit();
 
-    HWND Converter() const { return m_converter; }
-
 private:
-    HWND FindOwnWindow(bool (*matches)(HWND)) const;
-
-    PROCESS_INFORMATION m_process{};
+    MonetrixProcess m_process;
+    HANDLE m_exitCodeHandle = nullptr; // the process's, opened while it runs
     HWND m_converter = nullptr;
-    size_t m_iconsBefore = 0;
 };
 
-// Checks condition every few milliseconds until it holds; false when it
-// still does not after timeoutMs (which only keeps a broken test from
-// hanging).
-bool PollUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
-// Whether a program's output holds Wine's report of a crash.
-bool LooksLikeCrashReport(const std::string& output);
-
-// The full Windows path of the program under test.
-std::string MonetrixExePath();
 // Processes named like the program that are still running.
 int RunningMonetrixProcesses();
-// Clicks the screen with xdotool (button 1 left, 3 right); false when no X
-// display was named for the tests.
-bool ClickScreenAt(POINT where, int button);

@@ -93,28 +93,29 @@ int main(int argc, char** argv) {
     const HINSTANCE module = GetModuleHandleA(nullptr);
     SetShellNotifyIconHook(RecordAddition);
 
-    std::printf("run start to the icon request: bare dialog %.1f ms, Monetrix %.1f ms\n",
-                MedianToIcon(runs,
-                             [&] {
-                                 DialogBoxParamA(module, MAKEINTRESOURCEA(IDD_BASELINE), nullptr,
-                                                 BareDialogProc, 0);
-                             }),
-                MedianToIcon(runs, [] { AfxGetApp()->InitInstance(); }));
+    const double bare = MedianToIcon(runs, [&] {
+        DialogBoxParamA(module, MAKEINTRESOURCEA(IDD_BASELINE), nullptr, BareDialogProc, 0);
+    });
+    const double application = MedianToIcon(runs, [] { AfxGetApp()->InitInstance(); });
+    std::printf("run start to the icon request: bare dialog %.1f ms, Monetrix %.1f ms\n", bare,
+                application);
 
     const char* buttonImages[] = {"EP1",    "EP2",    "PE1",     "PE2",     "C1",    "C2",
                                   "VALOR1", "VALOR2", "CERRAR1", "CERRAR2", "LINK1", "LINK2"};
+    const double converterTemplate =
+        MedianMilliseconds(runs, [] { CreateAndDestroyDialog(IDD_CONVERTER); });
+    const double bareTemplate =
+        MedianMilliseconds(runs, [] { CreateAndDestroyDialog(IDD_BASELINE); });
+    const double buttonBitmaps = MedianMilliseconds(runs, [&] {
+        for (const char* name : buttonImages)
+            DeleteObject(LoadBitmapA(module, name));
+    });
+    const double hiddenPopup = MedianMilliseconds(runs, [] {
+        DestroyWindow(CreateWindowExA(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10,
+                                      nullptr, nullptr, nullptr, nullptr));
+    });
     std::printf("parts, each created and destroyed: converter template %.1f ms, bare template "
                 "%.1f ms, 12 button bitmaps %.1f ms, hidden 10 x 10 popup %.1f ms\n",
-                MedianMilliseconds(runs, [] { CreateAndDestroyDialog(IDD_CONVERTER); }),
-                MedianMilliseconds(runs, [] { CreateAndDestroyDialog(IDD_BASELINE); }),
-                MedianMilliseconds(runs,
-                                   [&] {
-                                       for (const char* name : buttonImages)
-                                           DeleteObject(LoadBitmapA(module, name));
-                                   }),
-                MedianMilliseconds(runs, [] {
-                    DestroyWindow(CreateWindowExA(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10,
-                                                  10, nullptr, nullptr, nullptr, nullptr));
-                }));
+                converterTemplate, bareTemplate, buttonBitmaps, hiddenPopup);
     return 0;
 }

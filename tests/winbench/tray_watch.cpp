@@ -2,12 +2,12 @@
 // that Monetrix and the baseline are observed the same way.
 //
 //   tray_watch time <program> <directory>
-//       Starts the program in the directory, prints the milliseconds from
-//       the start to its icon's appearance in the notification area, then
-//       closes it (the close command to its dialogs) and waits until it and
-//       its icon are gone.
-//   tray_watch wait <count>
-//       Waits until the notification area shows at least count icons.
+//       With the notification area empty, starts the program in the
+//       directory, prints the milliseconds from the start to the appearance
+//       of its icon, then closes it (the close command to its dialogs) and
+//       waits until it and its icon are gone.
+//   tray_watch wait
+//       Waits until the notification area shows an icon.
 //   tray_watch private <file name>
 //       Prints the private memory (committed, in bytes) of the running
 //       process with that executable file name.
@@ -15,12 +15,11 @@
 //       Closes every running process with that executable file name as
 //       "time" does, and waits until they are gone.
 // Exit code 0 on success; 1 on a timeout or when nothing was found.
-#include "tests/soak/wine_tray.h"
+#include "tests/e2e/wine_tray.h"
 
 #include <tlhelp32.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,17 +74,18 @@ BOOL CALLBACK CloseDialogOf(HWND window, LPARAM param) {
     return TRUE;
 }
 
-// The close command to the process's dialogs; true when it and the icons it
-// had in the notification area are gone.
-bool CloseAndWait(HANDLE process, DWORD processId, std::size_t iconsWithout) {
+// The close command to the process's dialogs; true when it has ended and
+// the notification area is empty.
+bool CloseAndWait(HANDLE process, DWORD processId) {
     CloseRequest request{processId, 0};
     EnumWindows(CloseDialogOf, LPARAM(&request));
     return request.dialogs > 0 && WaitForSingleObject(process, giveUpMs) == WAIT_OBJECT_0 &&
-           PollUntil([&] { return WineTrayIcons().size() <= iconsWithout; });
+           PollUntil([] { return !TrayShowsAnIcon(); });
 }
 
 int TimeStartToTray(const char* program, const char* directory) {
-    const std::size_t iconsBefore = WineTrayIcons().size();
+    if (TrayShowsAnIcon())
+        return 1;
     HANDLE nothing =
         CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     SetHandleInformation(nothing, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
@@ -101,11 +101,11 @@ int TimeStartToTray(const char* program, const char* directory) {
     if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, directory,
                         &startup, &started))
         return 1;
-    const bool appeared = PollUntil([&] { return WineTrayIcons().size() > iconsBefore; });
+    const bool appeared = PollUntil(TrayShowsAnIcon);
     QueryPerformanceCounter(&inTray);
     CloseHandle(nothing);
 
-    bool closed = CloseAndWait(started.hProcess, started.dwProcessId, iconsBefore);
+    const bool closed = CloseAndWait(started.hProcess, started.dwProcessId);
     if (!closed)
         TerminateProcess(started.hProcess, 1);
     CloseHandle(started.hThread);
@@ -143,7 +143,7 @@ int CloseAllNamed(const char* fileName) {
     bool allClosed = true;
     for (DWORD id : ProcessesNamed(fileName)) {
         HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id);
-        if (!CloseAndWait(process, id, 0))
+        if (!CloseAndWait(process, id))
             allClosed = false;
         CloseHandle(process);
     }
@@ -155,14 +155,13 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "time" && argc == 4)
         return TimeStartToTray(argv[2], argv[3]);
-    if (command == "wait" && argc == 3)
-        return PollUntil([&] { return WineTrayIcons().size() >= std::size_t(atoi(argv[2])); }) ? 0
-                                                                                               : 1;
+    if (command == "wait" && argc == 2)
+        return PollUntil(TrayShowsAnIcon) ? 0 : 1;
     if (command == "private" && argc == 3)
         return PrintPrivateBytes(argv[2]);
     if (command == "close" && argc == 3)
         return CloseAllNamed(argv[2]);
-    std::fprintf(stderr, "usage: tray_watch time <program> <directory> | wait <count> | "
+    std::fprintf(stderr, "usage: tray_watch time <program> <directory> | wait | "
                          "private <file name> | close <file name>\n");
     return 2;
 }
