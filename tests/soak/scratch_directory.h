@@ -19,8 +19,8 @@ private:
     std::string m_path;
 };
 
-// The bytes of a file; "<missing>" when it cannot be read, "<directory>" for
-// a directory, so that a comparison shows what was found.
+// The bytes of a file; "<missing>" when it cannot be read, so that a
+// comparison shows what was found.
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, const std::string& bytes);
 
