@@ -1,5 +1,5 @@
-// ParseAmount: the decimal grammar of atof in the classic locale, without the words for infinity or not-a-number and without
-// hexadecimal notation.
+// ParseAmount: the decimal grammar of atof in the classic locale, without the words for infinity or
+// not-a-number and without hexadecimal notation.
 //
 // The accepted prefix is scanned here and rewritten as "<significant digits>e<exp>"
 // (no decimal point, so no locale can change its meaning, at most 801 digits and a

@@ -1,5 +1,5 @@
-// The process-wide rate, its loading and the two conversions. The file layer is in rate_file_*.cpp, parsing in
-// amount_parse.cpp and formatting in amount_format.cpp.
+// The process-wide rate, its loading and the two conversions. The file layer is in rate_file_*.cpp,
+// parsing in amount_parse.cpp and formatting in amount_format.cpp.
 #include "rate.h"
 
 #if defined(__i386__) && !defined(__SSE2_MATH__) && defined(_WIN32)

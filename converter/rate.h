@@ -1,7 +1,8 @@
 // Exchange rate and conversion core.
 //
 // Portable: no windows.h here. The rate file layer has two implementations,
-// chosen by the build: rate_file_win32.cpp (CreateFileA & co.) and rate_file_posix.cpp (open + an exclusive lock).
+// chosen by the build: rate_file_win32.cpp (CreateFileA & co.) and rate_file_posix.cpp (open + an
+// exclusive lock).
 #pragma once
 
 #include <string>

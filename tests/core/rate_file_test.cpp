@@ -1,5 +1,5 @@
-// The rate file, LoadRate and the conversions from a stored rate. Every test runs in a fresh temporary current
-// directory, since the file name "valor.vq" is relative.
+// The rate file, LoadRate and the conversions from a stored rate. Every test runs in a fresh
+// temporary current directory, since the file name "valor.vq" is relative.
 #include "converter/rate.h"
 #include "test_support.h"
 
