@@ -92,8 +92,20 @@ print("  Monetrix.exe runs:", " ".join(f"{x:.0f}" for x in m))
 print("  baseline runs:    ", " ".join(f"{x:.0f}" for x in b))
 EOF
 
-echo "  inside the process (tests/winbench/init_probe, medians of 21 warm runs):"
-(cd "$work" && wine "$probe" 21 | tr -d '\r' | sed 's/^/    /')
+echo "  inside the process (tests/winbench/init_probe), from the start of the dialog run to"
+echo "  the request that adds the icon:"
+cold_bare=() cold_monetrix=()
+for i in $(seq 15); do
+  cold_bare+=("$(cd "$work" && wine "$probe" cold bare | tr -d '\r')")
+  cold_monetrix+=("$(cd "$work" && wine "$probe" cold monetrix | tr -d '\r')")
+done
+python3 - "${cold_monetrix[*]}" "${cold_bare[*]}" <<'EOF'
+import statistics, sys
+m, b = ([float(x) for x in arg.split()] for arg in sys.argv[1:])
+print(f"    first run in a fresh process, median of {len(m)}: bare dialog"
+      f" {statistics.median(b):.1f} ms, Monetrix {statistics.median(m):.1f} ms")
+EOF
+(cd "$work" && wine "$probe" warm 21 | tr -d '\r' | sed 's/^/    later runs, medians of 21: /')
 
 echo
 echo "== size (bytes)"

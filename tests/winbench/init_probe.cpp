@@ -1,12 +1,15 @@
 // Where Monetrix's start-to-tray time goes inside the process. Times, with
 // the shell replaced by a recorder, the span from the start of a dialog run
-// to the request that adds the tray icon: for the application's own
+// to the request that adds the tray icon, for the application's own
 // InitInstance and for the baseline's bare dialog, in this process, so that
-// process start-up (the same for both) is left out. Then the parts of the
-// difference: the converter's template against the bare one, the buttons'
-// bitmaps, the tray icon's hidden window. Medians of warm runs (the first run
-// of anything pays for what Wine sets up once).
-//   init_probe [runs]
+// process start-up (the same for both) is left out.
+//   init_probe cold bare|monetrix
+//       The first run in a fresh process, which pays for what Wine sets up
+//       the first time it is needed (classes, fonts, X windows).
+//   init_probe warm [runs]
+//       Medians of later runs of both, then of the parts of the difference:
+//       the converter's template against the bare one, the buttons' bitmaps,
+//       the tray icon's hidden window.
 #include "baseline_tray.h"
 #include "platform/app.h"
 #include "platform/shell_notify.h"
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -71,14 +75,17 @@ double MedianMilliseconds(int runs, const std::function<void()>& run) {
     return Median(times);
 }
 
+double MillisecondsToIcon(const std::function<void()>& run) {
+    QueryPerformanceCounter(&runStart);
+    run();
+    return Milliseconds(runStart, iconRequested);
+}
+
 double MedianToIcon(int runs, const std::function<void()>& run) {
     std::vector<double> times;
     run(); // warm-up
-    for (int i = 0; i < runs; ++i) {
-        QueryPerformanceCounter(&runStart);
-        run();
-        times.push_back(Milliseconds(runStart, iconRequested));
-    }
+    for (int i = 0; i < runs; ++i)
+        times.push_back(MillisecondsToIcon(run));
     return Median(times);
 }
 
@@ -86,17 +93,19 @@ void CreateAndDestroyDialog(int templateId) {
     DestroyWindow(CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId),
                                      nullptr, NoDialogProc, 0));
 }
-} // namespace
+void RunBareDialog() {
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_BASELINE), nullptr,
+                    BareDialogProc, 0);
+}
 
-int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+void RunApplication() {
+    AfxGetApp()->InitInstance();
+}
+
+int PrintWarmFigures(int runs) {
     const HINSTANCE module = GetModuleHandleA(nullptr);
-    SetShellNotifyIconHook(RecordAddition);
-
-    const double bare = MedianToIcon(runs, [&] {
-        DialogBoxParamA(module, MAKEINTRESOURCEA(IDD_BASELINE), nullptr, BareDialogProc, 0);
-    });
-    const double application = MedianToIcon(runs, [] { AfxGetApp()->InitInstance(); });
+    const double bare = MedianToIcon(runs, RunBareDialog);
+    const double application = MedianToIcon(runs, RunApplication);
     std::printf("run start to the icon request: bare dialog %.1f ms, Monetrix %.1f ms\n", bare,
                 application);
 
@@ -118,4 +127,19 @@ int main(int argc, char** argv) {
                 "%.1f ms, 12 button bitmaps %.1f ms, hidden 10 x 10 popup %.1f ms\n",
                 converterTemplate, bareTemplate, buttonBitmaps, hiddenPopup);
     return 0;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    SetShellNotifyIconHook(RecordAddition);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const std::string which = argc > 2 ? argv[2] : "";
+    if (mode == "cold" && (which == "bare" || which == "monetrix")) {
+        std::printf("%.2f\n", MillisecondsToIcon(which == "bare" ? RunBareDialog : RunApplication));
+        return 0;
+    }
+    if (mode == "warm")
+        return PrintWarmFigures(argc > 2 ? std::max(1, atoi(argv[2])) : 21);
+    std::fprintf(stderr, "usage: init_probe cold bare|monetrix | warm [runs]\n");
+    return 2;
 }
