@@ -19,3 +19,7 @@ echo "== windows tier (under Wine)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 tools/wine-session.sh build/windows/wineprefix ctest --preset windows
+
+echo "== palette messages on an 8-bit display (under Wine)"
+MONETRIX_XVFB_DEPTH=8 tools/wine-session.sh build/windows/wineprefix \
+  ctest --preset windows -R BackgroundPalette
