@@ -11,6 +11,7 @@ export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C
 
 xvfb_pid=""
+window_manager=yes
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" >/dev/null 2>&1 || true
@@ -26,6 +27,7 @@ if [ "${MONETRIX_USE_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then
   xvfb_pid=$!
   for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
   export DISPLAY=":$n"
+  window_manager=no
   if [ "${MONETRIX_SAY_DISPLAY:-0}" = 1 ]; then
     echo "Started Xvfb on display :$n (screenshot: import -display :$n -window root shot.png)"
   fi
@@ -37,8 +39,11 @@ export MONETRIX_X_DISPLAY="$DISPLAY"
 if [ ! -f "$prefix/system.reg" ]; then
   mkdir -p "$prefix"
   wineboot -i >/dev/null 2>&1 </dev/null
-  # Without a window manager every hide waits ~2 s unless windows are unmanaged.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+  # Without a window manager every hide waits ~2 s unless windows are
+  # unmanaged. On a person's desktop the window manager keeps managing them.
+  if [ "$window_manager" = no ]; then
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+  fi
   # A crashing test program ends with its exception code instead of waiting
   # in Wine's debugger until CTest's timeout.
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f >/dev/null 2>&1 </dev/null
