@@ -31,27 +31,16 @@ private:
 };
 #endif
 
-double Multiply(double a, double b) {
+// One IEEE double operation on a and b, rounded once.
+template <class Operation> double Exactly(double a, double b, Operation operation) {
 #ifdef MONETRIX_X87_PRECISION_GUARD
     DoublePrecisionScope scope;
     volatile double x = a;
     volatile double y = b;
-    volatile double r = x * y;
+    volatile double r = operation(x, y);
     return r;
 #else
-    return a * b;
-#endif
-}
-
-double Divide(double a, double b) {
-#ifdef MONETRIX_X87_PRECISION_GUARD
-    DoublePrecisionScope scope;
-    volatile double x = a;
-    volatile double y = b;
-    volatile double r = x / y;
-    return r;
-#else
-    return a / b;
+    return operation(a, b);
 #endif
 }
 
@@ -63,11 +52,13 @@ void LoadRate() {
 }
 
 std::string EurosToPesetas(const std::string& amount) {
-    return FormatAmount(Multiply(ParseAmount(amount), static_cast<double>(rate)));
+    return FormatAmount(Exactly(ParseAmount(amount), static_cast<double>(rate),
+                                [](double a, double b) { return a * b; }));
 }
 
 std::string PesetasToEuros(const std::string& amount) {
-    return FormatAmount(Divide(ParseAmount(amount), static_cast<double>(rate)));
+    return FormatAmount(Exactly(ParseAmount(amount), static_cast<double>(rate),
+                                [](double a, double b) { return a / b; }));
 }
 
 bool IsCreditsKeyword(const std::string& amount) {

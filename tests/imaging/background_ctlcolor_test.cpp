@@ -17,25 +17,25 @@ struct Answer {
     int backgroundMode;
 };
 
-// What the dialog answers to the control-colour request of type nCtlColor
+// The answer of procedure to the control-colour request of type nCtlColor
 // for control, on a fresh context.
-Answer AskColors(HWND dialog, UINT nCtlColor, HWND control) {
+Answer Colors(decltype(&SendMessageA) procedure, HWND dialog, UINT nCtlColor, HWND control) {
     HDC dc = CreateCompatibleDC(nullptr);
     auto brush =
-        HBRUSH(SendMessageA(dialog, WM_CTLCOLORMSGBOX + nCtlColor, WPARAM(dc), LPARAM(control)));
+        HBRUSH(procedure(dialog, WM_CTLCOLORMSGBOX + nCtlColor, WPARAM(dc), LPARAM(control)));
     Answer answer{brush, GetBkMode(dc)};
     DeleteDC(dc);
     return answer;
 }
 
+// What the dialog answers.
+Answer AskColors(HWND dialog, UINT nCtlColor, HWND control) {
+    return Colors(&SendMessageA, dialog, nCtlColor, control);
+}
+
 // What the platform answers by itself.
 Answer DefaultColors(HWND dialog, UINT nCtlColor, HWND control) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    auto brush =
-        HBRUSH(DefDlgProcA(dialog, WM_CTLCOLORMSGBOX + nCtlColor, WPARAM(dc), LPARAM(control)));
-    Answer answer{brush, GetBkMode(dc)};
-    DeleteDC(dc);
-    return answer;
+    return Colors(&DefDlgProcA, dialog, nCtlColor, control);
 }
 
 HWND MakeChild(HWND dialog, LPCSTR className, DWORD style = 0) {
