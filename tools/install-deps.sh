@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
   xvfb xdotool x11-utils imagemagick zip
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev fonts-wine openbox trayer desktop-file-utils python3
 )
 
 missing=()

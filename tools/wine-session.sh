@@ -2,34 +2,92 @@
 # Runs a command with a warm Wine prefix and an X display.
 #   tools/wine-session.sh <wine-prefix> <command> [args...]
 # Uses the caller's $DISPLAY when MONETRIX_USE_DISPLAY=1 and one is set;
-# otherwise starts a private Xvfb and stops it afterwards, together with
-# the prefix's wineserver.
+# otherwise starts a private Xvfb (MONETRIX_XVFB_DEPTH bits, default 24).
+# With MONETRIX_DESKTOP=1 that private display also gets a window manager
+# (openbox) and a notification area (trayer), as a person's desktop has.
+# Everything the session starts is stopped at its end, the prefix's
+# wineserver included. The command finds a scratch folder of its own in
+# $MONETRIX_SESSION_TMP, removed afterwards.
 set -euo pipefail
 
 prefix=$(realpath -m "$1"); shift
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C
 
-xvfb_pid=""
-window_manager=yes
+session_tmp=$(mktemp -d "${TMPDIR:-/tmp}/monetrix-session.XXXXXX")
+export MONETRIX_SESSION_TMP="$session_tmp"
+started=() # process ids, stopped last to first
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" >/dev/null 2>&1 || true
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    kill "${started[i]}" >/dev/null 2>&1 || true
+  done
+  rm -rf "$session_tmp"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+fail() {
+  echo "wine-session: $*" >&2
+  exit 1
+}
+
+# Polls a condition every 50 ms for up to about 10 s.
+wait_for() {
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Starts a background program whose output goes to the session's log.
+start() {
+  local name=$1; shift
+  "$@" >"$session_tmp/$name.log" 2>&1 </dev/null &
+  started+=($!)
+}
+
+# Xvfb picks a free display itself and writes its number to fd 3, so two
+# sessions cannot take the same one.
+start_xvfb() {
+  local depth=${MONETRIX_XVFB_DEPTH:-24}
+  Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp \
+    3>"$session_tmp/display" >"$session_tmp/xvfb.log" 2>&1 </dev/null &
+  local pid=$!
+  started+=("$pid")
+  display_written() { grep -q '^[0-9]\+$' "$session_tmp/display" 2>/dev/null; }
+  for _ in $(seq 200); do
+    display_written && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  display_written || fail "Xvfb did not start: $(cat "$session_tmp/xvfb.log")"
+  export DISPLAY=":$(cat "$session_tmp/display")"
+}
+
+has_window_manager() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# trayer maps its panel once it has claimed the screen's tray selection.
+has_tray() {
+  xdotool search --classname '^trayer$' >/dev/null 2>&1
+}
+
+start_desktop() {
+  start openbox openbox
+  wait_for has_window_manager || fail "openbox did not start: $(cat "$session_tmp/openbox.log")"
+  start trayer trayer --edge bottom --align right --widthtype request --height 24 \
+    --SetDockType true --SetPartialStrut true --transparent true --alpha 0 --tint 0xd4d0c8
+  wait_for has_tray || fail "trayer did not start: $(cat "$session_tmp/trayer.log")"
+}
 
 if [ "${MONETRIX_USE_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 190); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-  done
-  depth=${MONETRIX_XVFB_DEPTH:-24}
-  Xvfb ":$n" -screen 0 "1024x768x$depth" -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-  export DISPLAY=":$n"
-  window_manager=no
+  start_xvfb
+  [ "${MONETRIX_DESKTOP:-0}" = 1 ] && start_desktop
   if [ "${MONETRIX_SAY_DISPLAY:-0}" = 1 ]; then
-    echo "Started Xvfb on display :$n (screenshot: import -display :$n -window root shot.png)"
+    echo "Started Xvfb on display $DISPLAY (screenshot: import -display $DISPLAY -window root shot.png)"
   fi
 fi
 
@@ -39,20 +97,43 @@ export MONETRIX_X_DISPLAY="$DISPLAY"
 if [ ! -f "$prefix/system.reg" ]; then
   mkdir -p "$prefix"
   wineboot -i >/dev/null 2>&1 </dev/null
-  # Without a window manager every hide waits ~2 s unless windows are
-  # unmanaged. On a person's desktop the window manager keeps managing them.
-  if [ "$window_manager" = no ]; then
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
-  fi
   # A crashing test program ends with its exception code instead of waiting
   # in Wine's debugger until CTest's timeout.
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f >/dev/null 2>&1 </dev/null
   wineserver -w
 fi
 
+# Debian's Wine looks for Windows' fonts only in the prefix, not where
+# fonts-wine puts them; without them "MS Sans Serif" falls back to a wider
+# face and the dialogs no longer fit their texts. Copying at every session
+# also repairs prefixes made before.
+mkdir -p "$prefix/drive_c/windows/Fonts"
+cp -u /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
+
+# Without a window manager every hide waits ~2 s unless Wine's windows are
+# unmanaged; with one, they must stay managed to get frames and focus. The
+# same prefix may serve both, so the value follows the display each time.
+unmanaged_now() {
+  awk '/^\[/ { section = ($0 ~ /^\[Software\\\\Wine\\\\X11 Driver\]/) }
+       section && /^"Managed"="N"$/ { found = 1 }
+       END { exit !found }' "$prefix/user.reg"
+}
+x11_key='HKCU\Software\Wine\X11 Driver'
+if has_window_manager; then
+  if unmanaged_now; then
+    wine reg delete "$x11_key" /v Managed /f >/dev/null 2>&1 </dev/null
+    wineserver -w
+  fi
+elif ! unmanaged_now; then
+  wine reg add "$x11_key" /v Managed /d N /f >/dev/null 2>&1 </dev/null
+  wineserver -w
+fi
+
 # Warm the prefix with all output redirected, so that the services Wine
-# starts do not inherit (and hold open) the test runner's pipes.
-(wineserver -p >/dev/null 2>&1 </dev/null &)
+# starts do not inherit (and hold open) the test runner's pipes. The server
+# outlives its last program by two minutes only, so a run killed before its
+# clean-up does not leave it behind.
+(wineserver -p120 >/dev/null 2>&1 </dev/null &)
 wine cmd /c exit >/dev/null 2>&1 </dev/null
 
 "$@"

@@ -12,17 +12,21 @@
 namespace {
 constexpr DWORD kCommandTimeoutMs = 20000;
 
+std::string Environment(const char* name) {
+    char value[MAX_PATH] = "";
+    GetEnvironmentVariableA(name, value, sizeof value);
+    return value;
+}
+
 std::string XDisplay() {
-    char display[64] = "";
-    GetEnvironmentVariableA("MONETRIX_X_DISPLAY", display, sizeof display);
-    return display;
+    return Environment("MONETRIX_X_DISPLAY");
 }
 
 // Where the next command's output goes, unique to this test process.
 std::string NextOutputBase() {
     static int commands = 0;
-    return "/tmp/monetrix-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
-           std::to_string(++commands);
+    return SessionScratchPath("x-" + std::to_string(GetCurrentProcessId()) + "-" +
+                              std::to_string(++commands));
 }
 
 // Wine cannot wait for a Linux process: only its effects tell it has run.
@@ -36,7 +40,11 @@ void StartUnixCommand(const std::string& commandLine) {
 } // namespace
 
 bool HasXDisplay() {
-    return !XDisplay().empty();
+    return !XDisplay().empty() && !Environment("MONETRIX_SESSION_TMP").empty();
+}
+
+std::string SessionScratchPath(const std::string& name) {
+    return Environment("MONETRIX_SESSION_TMP") + "/" + name;
 }
 
 std::string RunOnXDisplay(const std::string& shellCommand) {

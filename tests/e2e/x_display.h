@@ -7,8 +7,12 @@
 
 #include <string>
 
-// Whether the session told us its X display.
+// Whether the session told us its X display and its scratch folder.
 bool HasXDisplay();
+
+// A Unix path for name in the session's own scratch folder: Wine numbers
+// processes alike in every session, so process ids alone would collide.
+std::string SessionScratchPath(const std::string& name);
 
 // Runs a /bin/sh command line (no double quotes in it) on the X display and
 // returns its standard output. Throws when it has not finished in time.

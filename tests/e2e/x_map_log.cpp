@@ -37,8 +37,8 @@ unsigned long EventWindow(const std::string& line) {
 
 XMapLog::XMapLog() {
     static int logs = 0;
-    m_unixPath = "/tmp/monetrix-e2e-" + std::to_string(GetCurrentProcessId()) + "-maps-" +
-                 std::to_string(++logs) + ".log";
+    m_unixPath = SessionScratchPath("maps-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                    std::to_string(++logs) + ".log");
     const std::string pid = RunOnXDisplay("xev -root -event substructure >" + m_unixPath +
                                           " 2>/dev/null </dev/null & echo $!");
     m_xevProcessId = pid.substr(0, pid.find_first_of("\r\n"));
