@@ -7,7 +7,7 @@ packages=(
   cmake g++ libgtest-dev libgmock-dev libbenchmark-dev googletest
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
-  xvfb xdotool x11-utils imagemagick zip
+  xvfb xdotool x11-utils x11-xserver-utils imagemagick zip
   clang libclang-rt-14-dev fonts-wine openbox trayer desktop-file-utils python3
 )
 

@@ -18,8 +18,12 @@ ctest --preset native-asan
 echo "== windows tier (under Wine)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-tools/wine-session.sh build/windows/wineprefix ctest --preset windows
+tools/wine-session.sh build/windows/wineprefix ctest --preset windows -LE desktop
 
 echo "== palette messages on an 8-bit display (under Wine)"
 MONETRIX_XVFB_DEPTH=8 tools/wine-session.sh build/windows/wineprefix \
   ctest --preset windows -R BackgroundPalette
+
+echo "== desktop tier: a window manager and its tray (under Wine)"
+MONETRIX_DESKTOP=1 tools/wine-session.sh build/windows/wineprefix \
+  ctest --preset windows -L desktop

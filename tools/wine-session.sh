@@ -51,8 +51,8 @@ start() {
 # Xvfb picks a free display itself and writes its number to fd 3, so two
 # sessions cannot take the same one.
 start_xvfb() {
-  local depth=${MONETRIX_XVFB_DEPTH:-24}
-  Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -nolisten tcp \
+  local size=$1 depth=${MONETRIX_XVFB_DEPTH:-24}
+  Xvfb -displayfd 3 -screen 0 "${size}x$depth" -nolisten tcp \
     3>"$session_tmp/display" >"$session_tmp/xvfb.log" 2>&1 </dev/null &
   local pid=$!
   started+=("$pid")
@@ -64,6 +64,7 @@ start_xvfb() {
   done
   display_written || fail "Xvfb did not start: $(cat "$session_tmp/xvfb.log")"
   export DISPLAY=":$(cat "$session_tmp/display")"
+  wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 }
 
 has_window_manager() {
@@ -78,14 +79,21 @@ has_tray() {
 start_desktop() {
   start openbox openbox
   wait_for has_window_manager || fail "openbox did not start: $(cat "$session_tmp/openbox.log")"
-  start trayer trayer --edge bottom --align right --widthtype request --height 24 \
-    --SetDockType true --SetPartialStrut true --transparent true --alpha 0 --tint 0xd4d0c8
+  xsetroot -solid '#3a6ea5'
+  # A fixed width: Wine keeps the geometry the tray's windows had when the
+  # icon docked, so a tray that grows around the icon would take its clicks.
+  start trayer trayer --edge bottom --align right --widthtype pixel --width 64 --height 24 \
+    --SetDockType true --SetPartialStrut true --expand true
   wait_for has_tray || fail "trayer did not start: $(cat "$session_tmp/trayer.log")"
 }
 
 if [ "${MONETRIX_USE_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then
-  start_xvfb
-  [ "${MONETRIX_DESKTOP:-0}" = 1 ] && start_desktop
+  if [ "${MONETRIX_DESKTOP:-0}" = 1 ]; then
+    start_xvfb 640x480 # small: a screenshot of it shows the whole desktop
+    start_desktop
+  else
+    start_xvfb 1024x768
+  fi
   if [ "${MONETRIX_SAY_DISPLAY:-0}" = 1 ]; then
     echo "Started Xvfb on display $DISPLAY (screenshot: import -display $DISPLAY -window root shot.png)"
   fi

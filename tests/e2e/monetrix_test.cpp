@@ -23,7 +23,8 @@ void MonetrixTest::SetUp() {
 
 void MonetrixTest::TearDown() {
     m_program.reset(); // ends the program if it still runs
-    WaitUntil([] { return !TrayShowsAnIcon(); });
+    // The next test would click this icon instead of its own.
+    EXPECT_TRUE(WaitUntil([] { return !TrayShowsAnIcon(); })) << "a tray icon was left behind";
 }
 
 void MonetrixTest::Start(const std::optional<std::string>& rateFile) {
@@ -31,8 +32,15 @@ void MonetrixTest::Start(const std::optional<std::string>& rateFile) {
     ASSERT_TRUE(m_program->Start());
     ASSERT_TRUE(WaitUntil([&] { return (m_converter = FindConverter(ProcessId())) != nullptr; }))
         << "no converter window";
-    ASSERT_TRUE(WaitUntil([&] { return m_maps.Of(kConverterTitle) == "MU"; }))
+    // Shown once and hidden at its first paint; a window manager frames it,
+    // and lets it go when Wine withdraws it.
+    const std::string shownOnce = OnDesktop() ? "FUR" : "MU";
+    ASSERT_TRUE(WaitUntil([&] { return m_maps.Of(kConverterTitle) == shownOnce; }))
         << "maps and unmaps: " << m_maps.Of(kConverterTitle);
+    if (OnDesktop()) {
+        ASSERT_TRUE(WaitUntil(DockedTrayIcon)) << "no icon docked in the desktop's tray";
+        ASSERT_TRUE(WaitUntil(DockedIconTakesClicks)) << "the docked icon takes no clicks";
+    }
     ASSERT_TRUE(WaitUntil(TrayShowsAnIcon)) << "no tray icon";
     MoveTrayTo(kTrayLeft, 0);
 }

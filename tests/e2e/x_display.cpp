@@ -29,6 +29,11 @@ std::string NextOutputBase() {
                               std::to_string(++commands));
 }
 
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
 // Wine cannot wait for a Linux process: only its effects tell it has run.
 void StartUnixCommand(const std::string& commandLine) {
     PROCESS_INFORMATION process{};
@@ -43,14 +48,19 @@ bool HasXDisplay() {
     return !XDisplay().empty() && !Environment("MONETRIX_SESSION_TMP").empty();
 }
 
+bool OnDesktop() {
+    return Environment("MONETRIX_DESKTOP") == "1";
+}
+
 std::string SessionScratchPath(const std::string& name) {
     return Environment("MONETRIX_SESSION_TMP") + "/" + name;
 }
 
 std::string RunOnXDisplay(const std::string& shellCommand) {
     const std::string base = NextOutputBase();
-    const std::string script = "(" + shellCommand + ") >" + base + ".part 2>/dev/null; mv " + base +
-                               ".part " + base + ".out";
+    const std::string script = "(" + shellCommand + ") >" + base + ".part 2>" + base +
+                               ".err; echo $? >" + base + ".status; mv " + base + ".part " +
+                               base + ".out";
     StartUnixCommand("/usr/bin/env DISPLAY=" + XDisplay() + " /bin/sh -c \"" + script + "\"");
 
     const std::string output = WindowsPathOf(base + ".out");
@@ -59,12 +69,15 @@ std::string RunOnXDisplay(const std::string& shellCommand) {
                   kCommandTimeoutMs);
     if (!finished)
         throw std::runtime_error("did not finish: " + shellCommand);
-    std::string text;
-    {
-        std::ifstream file(output, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(file), {});
-    }
-    DeleteFileA(output.c_str());
+    const std::string text = ReadWholeFile(output);
+    std::string status = ReadWholeFile(WindowsPathOf(base + ".status"));
+    status = status.substr(0, status.find('\n'));
+    const std::string errors = ReadWholeFile(WindowsPathOf(base + ".err"));
+    for (const char* suffix : {".out", ".status", ".err"})
+        DeleteFileA(WindowsPathOf(base + suffix).c_str());
+    if (status != "0")
+        throw std::runtime_error("failed (status " + status + "): " + shellCommand + "\n" +
+                                 errors);
     return text;
 }
 

@@ -10,12 +10,17 @@
 // Whether the session told us its X display and its scratch folder.
 bool HasXDisplay();
 
+// The display has a window manager and a notification area of its own, as
+// a person's desktop has (the session's MONETRIX_DESKTOP=1).
+bool OnDesktop();
+
 // A Unix path for name in the session's own scratch folder: Wine numbers
 // processes alike in every session, so process ids alone would collide.
 std::string SessionScratchPath(const std::string& name);
 
 // Runs a /bin/sh command line (no double quotes in it) on the X display and
-// returns its standard output. Throws when it has not finished in time.
+// returns its standard output. Throws when it has not finished in time or
+// ends with a failure status, with what it wrote to standard error.
 std::string RunOnXDisplay(const std::string& shellCommand);
 
 // "/tmp/x" as Windows programs see it: "Z:\tmp\x".

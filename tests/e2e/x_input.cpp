@@ -40,8 +40,10 @@ void PressKeys(const std::string& keys) {
     RunOnXDisplay("xdotool key --delay 30 " + keys);
 }
 
+// A key that closes the window (a menu's Return or Escape) makes sending
+// the rest fail: that counts as done.
 void PressKeysUnderPointer(const std::string& keys) {
-    RunOnXDisplay("xdotool key --delay 30 --window $(xdotool getmouselocation --shell | sed -n "
-                  "s/^WINDOW=//p) " +
-                  keys);
+    RunOnXDisplay("w=$(xdotool getmouselocation --shell | sed -n s/^WINDOW=//p); "
+                  "xdotool key --delay 30 --window $w " +
+                  keys + " || ! xwininfo -id $w >/dev/null 2>&1");
 }

@@ -21,17 +21,17 @@ std::string ReadFile(const std::string& path) {
 // Shows and destroys a window of our own: once its map is in the log, xev
 // is listening.
 void MapProbeWindow() {
-    HWND probe = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP, 1000, 700, 4, 4, nullptr,
+    HWND probe = CreateWindowExA(WS_EX_TOOLWINDOW, "STATIC", "", WS_POPUP, 200, 200, 4, 4, nullptr,
                                  nullptr, nullptr, nullptr);
     ShowWindow(probe, SW_SHOWNOACTIVATE);
     PumpPendingMessages();
     DestroyWindow(probe);
 }
 
-// "window 0xc00001" in xev's second line of an event.
-unsigned long EventWindow(const std::string& line) {
-    const size_t at = line.rfind("window 0x");
-    return at == std::string::npos ? 0 : std::stoul(line.substr(at + 7), nullptr, 16);
+// A field such as "window 0xc00001" in xev's second line of an event.
+unsigned long WindowField(const std::string& line, const std::string& field) {
+    const size_t at = line.rfind(field + " 0x");
+    return at == std::string::npos ? 0 : std::stoul(line.substr(at + field.size() + 1), nullptr, 16);
 }
 } // namespace
 
@@ -47,7 +47,9 @@ XMapLog::XMapLog() {
     const bool listening = PollUntil(
         [&] {
             MapProbeWindow();
-            return ReadFile(log).find("MapNotify") != std::string::npos;
+            const std::string events = ReadFile(log);
+            return events.find("MapNotify") != std::string::npos ||
+                   events.find("ReparentNotify") != std::string::npos;
         },
         kListeningTimeoutMs);
     if (!listening)
@@ -55,11 +57,11 @@ XMapLog::XMapLog() {
 }
 
 XMapLog::~XMapLog() {
-    RunOnXDisplay("kill " + m_xevProcessId + "; rm -f " + m_unixPath);
+    RunOnXDisplay("kill " + m_xevProcessId + " 2>/dev/null; rm -f " + m_unixPath);
 }
 
 std::string XMapLog::Of(const std::string& titlePattern) const {
-    const std::string ids = RunOnXDisplay("xdotool search --name '" + titlePattern + "'");
+    const std::string ids = RunOnXDisplay("xdotool search --name '" + titlePattern + "' || true");
     if (ids.empty())
         return "";
     const unsigned long window = std::stoul(ids);
@@ -67,12 +69,17 @@ std::string XMapLog::Of(const std::string& titlePattern) const {
     std::istringstream log(ReadFile(WindowsPathOf(m_unixPath)));
     std::string maps;
     std::string line;
+    std::string details;
     while (std::getline(log, line)) {
-        const bool mapped = line.rfind("MapNotify", 0) == 0;
-        const bool unmapped = line.rfind("UnmapNotify", 0) == 0;
-        std::string details;
-        if ((mapped || unmapped) && std::getline(log, details) && EventWindow(details) == window)
-            maps += mapped ? "M" : "U";
+        const std::string event = line.substr(0, line.find(' '));
+        if (event != "MapNotify" && event != "UnmapNotify" && event != "ReparentNotify")
+            continue;
+        if (!std::getline(log, details) || WindowField(details, "window") != window)
+            continue;
+        if (event == "ReparentNotify")
+            maps += WindowField(details, "parent") == WindowField(details, "event") ? "R" : "F";
+        else
+            maps += event == "MapNotify" ? "M" : "U";
     }
     return maps;
 }

@@ -17,6 +17,8 @@ public:
 
     // The maps ("M") and unmaps ("U") of the visible-or-not X window whose
     // title matches the pattern, in order; "" when there is no such window.
+    // Under a window manager also its moves into a frame ("F") and back to
+    // the root window ("R"), where the manager maps and unmaps the frame.
     std::string Of(const std::string& titlePattern) const;
 
 private:
