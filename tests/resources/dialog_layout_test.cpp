@@ -1,7 +1,7 @@
 // The dialogs as the dialog manager builds them: which window each control
 // becomes, where it lands, what it says, and how the keyboard moves
 // between them.
-#include <windows.h>
+#include "tests/resources/live_dialog.h"
 
 #include "portal.h"
 #include "resource.h"
@@ -12,55 +12,6 @@
 #include <vector>
 
 namespace {
-
-INT_PTR CALLBACK IgnoreMessages(HWND, UINT, WPARAM, LPARAM) {
-    return FALSE;
-}
-
-// A dialog created from its template, hidden, destroyed at scope exit.
-class LiveDialog {
-public:
-    explicit LiveDialog(int id)
-        : hwnd_(CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), nullptr,
-                                   IgnoreMessages, 0)) {}
-    ~LiveDialog() {
-        if (hwnd_)
-            DestroyWindow(hwnd_);
-    }
-    LiveDialog(const LiveDialog&) = delete;
-    LiveDialog& operator=(const LiveDialog&) = delete;
-
-    HWND hwnd() const { return hwnd_; }
-
-    std::vector<HWND> Controls() const {
-        std::vector<HWND> controls;
-        for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            controls.push_back(child);
-        return controls;
-    }
-
-    // x, y, width and height in dialog units, converted as the dialog
-    // manager converts a control's position and size.
-    RECT ToPixels(RECT units) const {
-        MapDialogRect(hwnd_, &units);
-        return units;
-    }
-
-private:
-    HWND hwnd_;
-};
-
-std::string ClassOf(HWND hwnd) {
-    char name[64] = "";
-    GetClassNameA(hwnd, name, sizeof name);
-    return name;
-}
-
-std::string TextOf(HWND hwnd) {
-    char text[256] = "";
-    GetWindowTextA(hwnd, text, sizeof text);
-    return text;
-}
 
 // Position and size relative to the parent's client area.
 RECT PlacementOf(HWND hwnd) {
