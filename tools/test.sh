@@ -21,5 +21,6 @@ cmake --build --preset windows
 tools/wine-session.sh build/windows/wineprefix ctest --preset windows
 
 echo "== palette messages on an 8-bit display (under Wine)"
-MONETRIX_XVFB_DEPTH=8 tools/wine-session.sh build/windows/wineprefix \
+# There a palette test that would skip fails instead.
+MONETRIX_XVFB_DEPTH=8 MONETRIX_REQUIRE_PALETTE=1 tools/wine-session.sh build/windows/wineprefix \
   ctest --preset windows -R BackgroundPalette
