@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
 
+echo "== pixel art: committed pictures, and the control rectangles they are drawn to"
+tools/pixelart/generate.py --check
+
 echo "== native tier"
 cmake --preset native >/dev/null
 cmake --build --preset native
