@@ -1,8 +1,8 @@
 // The palette messages of a background dialog: what they answer, how they
-// select and realise, and when they repaint. Realising a palette maps entries only on a palette display
-// (8 bits per pixel), and there only the first time a new palette is
-// realised; the tests that need a mapping skip elsewhere, unless
-// MONETRIX_REQUIRE_PALETTE=1 makes them fail.
+// select and realise, and when they repaint. Realising a palette maps
+// entries only on a palette display (8 bits per pixel), and there only the
+// first time a new palette is realised; the tests that need a mapping skip
+// elsewhere, unless MONETRIX_REQUIRE_PALETTE=1 makes them fail.
 #include "tests/imaging/test_dialog.h"
 
 #include "res/resource.h"

@@ -1,7 +1,9 @@
 #pragma once
 // Records what is drawn on its device context, by way of an enhanced
 // metafile: which palette steps and image transfers happen, in order, and
-// where each image lands.
+// where each image lands. A metafile keeps no realisation and no selection
+// mode, so the palette steps come from a PaletteSpy, written into the
+// metafile as comments where they happen.
 
 #include "platform/gdi.h"
 #include "tests/imaging/palette_spy.h"

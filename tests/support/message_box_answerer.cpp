@@ -32,8 +32,7 @@ std::string ClassOf(HWND window) {
     return className;
 }
 
-// The box's template has room for every icon and button; it shows only those
-// that the style asks for.
+// A box may also hold hidden buttons and icons, which its style does not use.
 std::vector<HWND> VisibleChildren(HWND box) {
     std::vector<HWND> children;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
