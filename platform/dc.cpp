@@ -1,6 +1,7 @@
 #include "platform/gdi.h"
 
 #include "platform/detail/temporary_map.h"
+#include "platform/palette_calls.h"
 #include "platform/wnd.h"
 
 CDC* CDC::FromHandle(HDC dc) {
@@ -9,11 +10,11 @@ CDC* CDC::FromHandle(HDC dc) {
 }
 
 CPalette* CDC::SelectPalette(CPalette* palette, BOOL forceBackground) {
-    return CPalette::FromHandle(::SelectPalette(m_hDC, *palette, forceBackground));
+    return CPalette::FromHandle(RoutedSelectPalette(m_hDC, *palette, forceBackground));
 }
 
 UINT CDC::RealizePalette() {
-    return ::RealizePalette(m_hDC);
+    return RoutedRealizePalette(m_hDC);
 }
 
 int CDC::SetStretchBltMode(int mode) {

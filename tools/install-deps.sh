@@ -8,22 +8,54 @@ packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
   xvfb xdotool x11-utils x11-xserver-utils imagemagick zip
-  clang libclang-rt-14-dev fonts-wine openbox trayer desktop-file-utils python3
+  clang fonts-wine openbox trayer desktop-file-utils python3
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing_of() {
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      echo "$p"
+    fi
+  done
+}
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  $sudo dpkg --add-architecture i386
-fi
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# The sanitizer and fuzzer runtimes of the installed clang, which Debian
+# names after its major version.
+clang_runtime() {
+  echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+}
+
+as_root=()
+become_root() {
+  [ "$(id -u)" -eq 0 ] && return
+  # sudo -v asks for a password where it needs one and can.
+  if ! command -v sudo >/dev/null || ! sudo -v; then
+    echo "install-deps.sh: missing packages: $*" >&2
+    echo "Installing them needs root: run tools/install-deps.sh as root, or as a user" \
+      "allowed to use sudo." >&2
+    exit 1
+  fi
+  as_root=(sudo)
+}
+
+updated=""
+install() {
+  local missing
+  mapfile -t missing < <(missing_of "$@")
+  [ ${#missing[@]} -eq 0 ] && return
+  become_root "${missing[@]}"
+  echo "Installing: ${missing[*]}"
+  if [ -z "$updated" ]; then
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+      "${as_root[@]}" dpkg --add-architecture i386
+    fi
+    "${as_root[@]}" apt-get update -qq
+    updated=1
+  fi
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+install "${packages[@]}"
+# Only now is clang there to say which runtime it needs.
+install "$(clang_runtime)"

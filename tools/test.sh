@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
 
+echo "== pixel art: committed pictures, and the control rectangles they are drawn to"
+tools/pixelart/generate.py --check
+
 echo "== native tier"
 cmake --preset native >/dev/null
 cmake --build --preset native
@@ -21,7 +24,8 @@ cmake --build --preset windows
 tools/wine-session.sh build/windows/wineprefix ctest --preset windows -LE desktop
 
 echo "== palette messages on an 8-bit display (under Wine)"
-MONETRIX_XVFB_DEPTH=8 tools/wine-session.sh build/windows/wineprefix \
+# There a palette test that would skip fails instead.
+MONETRIX_XVFB_DEPTH=8 MONETRIX_REQUIRE_PALETTE=1 tools/wine-session.sh build/windows/wineprefix \
   ctest --preset windows -R BackgroundPalette
 
 echo "== desktop tier: a window manager and its tray (under Wine)"

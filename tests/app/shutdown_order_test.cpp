@@ -93,6 +93,8 @@ TEST_P(ProgramEnd, BoxForEnterOnlyAndTheIconGoesAfterIt) {
     if (GetParam().showsBox) {
         EXPECT_EQ("a", answerer.Text());
         EXPECT_EQ(AfxGetApp()->m_pszAppName, answerer.Caption());
+        EXPECT_EQ(std::vector<int>{IDOK}, answerer.Buttons()) << "a plain OK box";
+        EXPECT_EQ(nullptr, answerer.Icon()) << "a plain OK box";
     }
     ASSERT_EQ(2u, requests.size());
     EXPECT_EQ(DWORD(NIM_ADD), requests[0].message);

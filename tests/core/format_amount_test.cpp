@@ -187,12 +187,10 @@ TEST(FormatAmountDifferentialTest, AgreesWithPrintfExceptOnExactTies) {
             continue;
         const ref::DecimalExpansion e = ref::ExpandDouble(x);
         if (e.fraction.size() == 3 && e.fraction[2] == '5')
-            continue; // an exact tie: printf rounds to even
+            continue; // an exact tie: FormatAmount rounds it away from zero, runtimes vary
         std::snprintf(buf, sizeof buf, "%.2f", x);
         ASSERT_EQ(FormatAmount(x), buf) << Hex(x);
     }
-    std::snprintf(buf, sizeof buf, "%.2f", 0.125);
-    EXPECT_EQ(std::string(buf), "0.12"); // the runtime's tie rule that FormatAmount does not follow
 }
 
 TEST(FormatAmountTest, ReferenceItselfOnKnownExpansions) {

@@ -1,13 +1,20 @@
-// The palette messages of a background dialog: what they answer and when
-// they repaint. Realising a palette maps entries only on a palette display
-// (8 bits per pixel), and there only the first time a new palette is
-// realised; the tests that need a mapping skip elsewhere.
+// The palette messages of a background dialog: what they answer, how they
+// select and realise, and when they repaint. Realising a palette maps
+// entries only on a palette display (8 bits per pixel), and there only the
+// first time a new palette is realised; the tests that need a mapping skip
+// elsewhere, unless MONETRIX_REQUIRE_PALETTE=1 makes them fail.
 #include "tests/imaging/test_dialog.h"
 
 #include "res/resource.h"
+#include "tests/imaging/palette_spy.h"
 #include "tests/imaging/test_bitmaps.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -18,9 +25,18 @@ bool IsPaletteDisplay() {
     return palette;
 }
 
+// Set by the test command's 8-bit run, which must not pass by skipping.
+bool PaletteDisplayRequired() {
+    const char* required = std::getenv("MONETRIX_REQUIRE_PALETTE");
+    return required && std::strcmp(required, "1") == 0;
+}
+
 #define SKIP_UNLESS_PALETTE_DISPLAY()                                                              \
-    if (!IsPaletteDisplay())                                                                       \
-    GTEST_SKIP() << "needs an 8-bit display (MONETRIX_XVFB_DEPTH=8)"
+    if (!IsPaletteDisplay()) {                                                                     \
+        if (PaletteDisplayRequired())                                                              \
+            FAIL() << "MONETRIX_REQUIRE_PALETTE=1, but the display has no palette";                \
+        GTEST_SKIP() << "needs an 8-bit display (MONETRIX_XVFB_DEPTH=8)";                          \
+    }
 
 // Another top-level window, standing for another application's.
 class OtherWindow {
@@ -46,6 +62,39 @@ void ExpectWholeClientInvalidatedWithErase(TestDialog& dialog) {
     GetClientRect(dialog.m_hWnd, &client);
     EXPECT_TRUE(EqualRect(&client, &update));
     EXPECT_EQ(1, dialog.PaintPending());
+}
+
+// Seen on any display: the mode of each selection and the realisation
+// between them. The earlier palette goes back in the background, so that
+// selecting it never makes it the foreground palette.
+TEST(BackgroundPalette, RealisesTheImagesPaletteThenSelectsTheEarlierOneBackInTheBackground) {
+    struct Case {
+        const char* message;
+        std::function<void(TestDialog&, HWND other)> send;
+        const char* steps;
+    };
+    const Case cases[] = {
+        {"WM_QUERYNEWPALETTE", [](TestDialog& dialog, HWND) { QueryNewPalette(dialog); },
+         "palette:fg realise default-palette:bg"},
+        {"WM_PALETTECHANGED by another window",
+         [](TestDialog& dialog, HWND other) { PaletteChangedBy(dialog, other); },
+         "palette:bg realise default-palette:bg"},
+    };
+    OtherWindow other;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TestDialog dialog;
+        dialog.RunWhileOpen([&] {
+            ASSERT_TRUE(dialog.SetBackground(IDB_BACKGROUND, CBackgroundDialog::BG_TILE));
+            std::string steps;
+            PaletteSpy spy([&](HDC dc, const std::string& step) {
+                if (WindowFromDC(dc) == dialog.m_hWnd)
+                    steps += (steps.empty() ? "" : " ") + step;
+            });
+            c.send(dialog, other.m_hWnd);
+            EXPECT_EQ(c.steps, steps);
+        });
+    }
 }
 
 TEST(BackgroundPalette, WithoutAPaletteBothMessagesGetTheDefault) {

@@ -57,8 +57,10 @@ TEST(DibPaint, SelectsRealisesAndRestoresThePaletteAroundEachTransfer) {
     image.PaintStretched(recording.dc(), -5, 6, 70, 80);
     recording.Stop();
 
-    EXPECT_EQ("palette coloroncolor image default-palette "
-              "palette coloroncolor image default-palette",
+    // The earlier palette goes back in the mode the image's own was
+    // selected in: the foreground.
+    EXPECT_EQ("palette:fg realise coloroncolor image default-palette:fg "
+              "palette:fg realise coloroncolor image default-palette:fg",
               recording.Steps());
     EXPECT_EQ((std::vector<Placement>{{3, 4, 140, 132}, {-5, 6, 70, 80}}), recording.Images());
 }
@@ -93,7 +95,7 @@ TEST(DibPaint, AnEmptyImageDrawsNothingButStillRealisesAnEarlierPalette) {
     PaintRecording afterFailure;
     image.PaintStretched(afterFailure.dc(), 0, 0, 10, 10);
     afterFailure.Stop();
-    EXPECT_EQ("palette coloroncolor default-palette", afterFailure.Steps());
+    EXPECT_EQ("palette:fg realise coloroncolor default-palette:fg", afterFailure.Steps());
 }
 
 } // namespace

@@ -1,6 +1,22 @@
 #include "tests/imaging/paint_recording.h"
 
-PaintRecording::PaintRecording() {
+#include <cstring>
+
+namespace {
+// Marks the metafile comments that carry the spy's palette steps.
+constexpr char kStepTag[] = "palette-step:";
+constexpr std::size_t kStepTagLength = sizeof kStepTag - 1;
+} // namespace
+
+PaintRecording::PaintRecording()
+    : m_spy([this](HDC dc, const std::string& step) {
+          // Into the metafile, so that the steps keep their place among the
+          // drawing records.
+          if (dc != m_dc.m_hDC)
+              return;
+          const std::string comment = kStepTag + step;
+          GdiComment(dc, UINT(comment.size()), reinterpret_cast<const BYTE*>(comment.data()));
+      }) {
     m_dc.m_hDC = CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
 }
 
@@ -21,9 +37,11 @@ int CALLBACK PaintRecording::OnRecord(HDC, HANDLETABLE*, const ENHMETARECORD* re
                                       LPARAM self) {
     auto& recording = *reinterpret_cast<PaintRecording*>(self);
     switch (record->iType) {
-    case EMR_SELECTPALETTE: {
-        const DWORD object = reinterpret_cast<const EMRSELECTPALETTE*>(record)->ihPal;
-        recording.Add(object & 0x80000000 ? "default-palette" : "palette");
+    case EMR_GDICOMMENT: {
+        const auto* comment = reinterpret_cast<const EMRGDICOMMENT*>(record);
+        const char* data = reinterpret_cast<const char*>(comment->Data);
+        if (comment->cbData > kStepTagLength && std::memcmp(data, kStepTag, kStepTagLength) == 0)
+            recording.Add(std::string(data + kStepTagLength, comment->cbData - kStepTagLength));
         break;
     }
     case EMR_SETSTRETCHBLTMODE:
@@ -44,7 +62,7 @@ int CALLBACK PaintRecording::OnRecord(HDC, HANDLETABLE*, const ENHMETARECORD* re
     return 1;
 }
 
-void PaintRecording::Add(const char* step) {
+void PaintRecording::Add(const std::string& step) {
     if (!m_steps.empty())
         m_steps += ' ';
     m_steps += step;

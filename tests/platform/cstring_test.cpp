@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -13,17 +15,23 @@ std::string Digits(int count) {
     return digits;
 }
 
-TEST(CStringFormat, FollowsPrintf) {
+// What the runtime's printf makes of the same format and arguments: Format
+// promises to pass them on, not any one runtime's rounding.
+template <class... Arguments> void ExpectAsPrintf(const char* format, Arguments... arguments) {
+    char expected[256];
+    std::snprintf(expected, sizeof expected, format, arguments...);
     CString text;
-    text.Format("%.2f", 0.125);
-    EXPECT_STREQ("0.12", text);
-    text.Format("%.2f", 166.386 * 100.0);
-    EXPECT_STREQ("16638.60", text);
-    text.Format("%d %s %c", -5, "pesetas", 'x');
-    EXPECT_STREQ("-5 pesetas x", text);
-    text.Format("%s", "");
-    EXPECT_TRUE(text.IsEmpty());
-    EXPECT_EQ(0, text.GetLength());
+    text.Format(format, arguments...);
+    EXPECT_STREQ(expected, text) << format;
+    EXPECT_EQ(int(std::strlen(expected)), text.GetLength()) << format;
+}
+
+TEST(CStringFormat, PassesItsArgumentsToPrintf) {
+    ExpectAsPrintf("%.2f", 0.125); // a tie, which runtimes round differently
+    ExpectAsPrintf("%.2f", 166.386 * 100.0);
+    ExpectAsPrintf("%d %s %c", -5, "pesetas", 'x');
+    ExpectAsPrintf("%5.1f|%-4u|%x|%%", -2.25, 7u, 255u);
+    ExpectAsPrintf("%s", "");
 }
 
 TEST(CStringFormat, GrowsForLongResults) {

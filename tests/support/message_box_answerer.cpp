@@ -25,6 +25,21 @@ std::string TextOf(HWND window) {
     GetWindowTextA(window, text, sizeof text);
     return text;
 }
+
+std::string ClassOf(HWND window) {
+    char className[32] = "";
+    GetClassNameA(window, className, sizeof className);
+    return className;
+}
+
+// A box may also hold hidden buttons and icons, which its style does not use.
+std::vector<HWND> VisibleChildren(HWND box) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child))
+            children.push_back(child);
+    return children;
+}
 } // namespace
 
 MessageBoxAnswerer::MessageBoxAnswerer(int button)
@@ -43,10 +58,8 @@ MessageBoxAnswerer::~MessageBoxAnswerer() {
 // A message box is a new, visible dialog-class window with the text static.
 HWND MessageBoxAnswerer::FindNewMessageBox() const {
     for (HWND window : ThreadWindows()) {
-        char className[16] = "";
-        GetClassNameA(window, className, sizeof className);
         if (!m_windowsBefore.count(window) && IsWindowVisible(window) &&
-            lstrcmpA(className, "#32770") == 0 && GetDlgItem(window, messageBoxTextId))
+            ClassOf(window) == "#32770" && GetDlgItem(window, messageBoxTextId))
             return window;
     }
     return nullptr;
@@ -67,6 +80,13 @@ void CALLBACK MessageBoxAnswerer::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
     answerer->m_caption = TextOf(box);
     answerer->m_text = TextOf(GetDlgItem(box, messageBoxTextId));
     answerer->m_owner = GetWindow(box, GW_OWNER);
+    for (HWND child : VisibleChildren(box)) {
+        const LONG style = GetWindowLongA(child, GWL_STYLE);
+        if (ClassOf(child) == "Button")
+            answerer->m_buttons.push_back(GetDlgCtrlID(child));
+        else if (ClassOf(child) == "Static" && (style & SS_TYPEMASK) == SS_ICON)
+            answerer->m_icon = HICON(SendMessageA(child, STM_GETICON, 0, 0));
+    }
     PostMessageA(box, WM_COMMAND, MAKEWPARAM(answerer->m_button, BN_CLICKED),
                  LPARAM(GetDlgItem(box, answerer->m_button)));
 }

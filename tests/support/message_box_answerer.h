@@ -1,6 +1,6 @@
 #pragma once
-// Answers the next message box that this thread shows: records its caption and
-// text, then presses the given button. It looks from a thread timer, so the
+// Answers the next message box that this thread shows: records its caption,
+// text, icon and buttons, then presses the given button. It looks from a thread timer, so the
 // box's own modal loop runs the check; it gives up after a few seconds.
 //
 //   MessageBoxAnswerer answerer;
@@ -11,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 class MessageBoxAnswerer {
 public:
@@ -23,6 +24,9 @@ public:
     const std::string& Caption() const { return m_caption; }
     const std::string& Text() const { return m_text; } // the box's static 0xFFFF
     HWND Owner() const { return m_owner; }
+    HICON Icon() const { return m_icon; } // null when the box shows none
+    // The ids of the buttons it shows (IDOK, IDCANCEL...), in the box's order.
+    const std::vector<int>& Buttons() const { return m_buttons; }
 
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
@@ -36,4 +40,6 @@ private:
     HWND m_owner = nullptr;
     std::string m_caption;
     std::string m_text;
+    HICON m_icon = nullptr;
+    std::vector<int> m_buttons;
 };

@@ -2,9 +2,14 @@
 """Draws Monetrix's bitmaps, icon and contact sheet.
 
     generate.py          write res/bitmaps/*.bmp, res/monetrix.ico, docs/bitmaps.png
-    generate.py --check  exit 1 if the committed files differ from a fresh drawing
+    generate.py --check  exit 1 if the committed files differ from a fresh drawing,
+                         or if layout.py's control rectangles differ from res/Monetrix.rc
+
+Only the contact sheet needs Pillow: without it --check compares everything else
+and says that it skipped the sheet.
 """
 
+import importlib.util
 import io
 import re
 import sys
@@ -15,6 +20,7 @@ from buttons import BUTTONS, button_images
 from fileformats import bmp_8bit, ico_4bit
 from icon import PALETTE as ICON_PALETTE, icon_images
 from palette import shared_palette, to_indices
+from rc_layout import differences as layout_differences
 
 ROOT = Path(__file__).resolve().parents[2]
 PORTAL_HEADER = ROOT / "res" / "portal.h"
@@ -35,37 +41,55 @@ def bitmaps():
     return out
 
 
-def outputs():
-    """Every generated file, as {path: bytes}, plus the contact sheet image."""
-    from contact_sheet import contact_sheet  # only this part needs Pillow
-
+def files():
+    """Every generated file but the contact sheet, as {path: bytes}; and what
+    the sheet is drawn from."""
     drawn = bitmaps()
     palette = shared_palette([rows for _, _, rows in drawn])
-    files = {
+    out = {
         ROOT / "res" / "bitmaps" / f"{title}.bmp": bmp_8bit(to_indices(rows, palette), palette)
         for title, _, rows in drawn
     }
     icons = icon_images()
-    files[ROOT / "res" / "monetrix.ico"] = ico_4bit(icons, ICON_PALETTE)
-    return files, contact_sheet(drawn, icons, ICON_PALETTE)
+    out[ROOT / "res" / "monetrix.ico"] = ico_4bit(icons, ICON_PALETTE)
+    return out, (drawn, icons, ICON_PALETTE)
+
+
+def has_pillow():
+    return importlib.util.find_spec("PIL") is not None
+
+
+def contact_sheet(sources):
+    from contact_sheet import contact_sheet as draw  # only this part needs Pillow
+
+    return draw(*sources)
 
 
 SHEET = ROOT / "docs" / "bitmaps.png"
 
 
-def check(files, sheet):
-    from PIL import Image
+def check():
+    problems = [f"layout differs: {line}" for line in layout_differences()]
+    drawn, sheet_sources = files()
+    stale = [path for path, data in drawn.items() if not path.exists() or path.read_bytes() != data]
+    if has_pillow():
+        from PIL import Image
 
-    stale = [path for path, data in files.items() if not path.exists() or path.read_bytes() != data]
-    if not SHEET.exists() or Image.open(SHEET).convert("RGB").tobytes() != sheet.tobytes():
-        stale.append(SHEET)
-    for path in stale:
-        print(f"differs: {path.relative_to(ROOT)}")
-    return 1 if stale else 0
+        sheet = contact_sheet(sheet_sources)
+        if not SHEET.exists() or Image.open(SHEET).convert("RGB").tobytes() != sheet.tobytes():
+            stale.append(SHEET)
+    else:
+        print(f"skipped: {SHEET.relative_to(ROOT)} (its check needs Pillow, python3-pil)")
+    problems += [f"differs: {path.relative_to(ROOT)}" for path in stale]
+    for line in problems:
+        print(line)
+    return 1 if problems else 0
 
 
-def write(files, sheet):
-    for path, data in files.items():
+def write():
+    drawn, sheet_sources = files()
+    sheet = contact_sheet(sheet_sources)
+    for path, data in drawn.items():
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(data)
     buffer = io.BytesIO()
@@ -76,8 +100,7 @@ def write(files, sheet):
 
 
 def main(argv):
-    files, sheet = outputs()
-    return check(files, sheet) if argv[1:] == ["--check"] else write(files, sheet)
+    return check() if argv[1:] == ["--check"] else write()
 
 
 if __name__ == "__main__":
