@@ -44,9 +44,18 @@ char* WriteUnsignedBackwards(std::uint64_t n, char* end) {
     return end;
 }
 
+// Copies the text from begin to end into text, NUL-terminated; its length.
+std::size_t Store(const char* begin, const char* end, char (&text)[kAmountTextSize]) {
+    const std::size_t length = std::size_t(end - begin);
+    std::memcpy(text, begin, length);
+    text[length] = '\0';
+    return length;
+}
+
 // m * 2^e for e > 11 (the value is at least 2^63 and below 2^1024), as an
 // integer with ".00" and an optional minus sign.
-std::string FormatLargeInteger(bool negative, std::uint64_t m, int e) {
+std::size_t FormatLargeInteger(bool negative, std::uint64_t m, int e,
+                               char (&text)[kAmountTextSize]) {
     // Little-endian 32-bit limbs; 2^1024 needs 33 of them.
     std::uint32_t limbs[36] = {};
     const int word = e / 32;
@@ -85,12 +94,12 @@ std::string FormatLargeInteger(bool negative, std::uint64_t m, int e) {
     }
     if (negative)
         *--p = '-';
-    return std::string(p, end);
+    return Store(p, end, text);
 }
 
 } // namespace
 
-std::string FormatAmount(double value) {
+std::size_t FormatAmount(double value, char (&text)[kAmountTextSize]) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
@@ -98,9 +107,10 @@ std::string FormatAmount(double value) {
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
 
     if (biased == 0x7FF) {
-        if (fraction != 0)
-            return kAmountTextNotANumber;
-        return negative ? kAmountTextMinusInfinity : kAmountTextPlusInfinity;
+        const char* word = fraction != 0 ? kAmountTextNotANumber
+                           : negative    ? kAmountTextMinusInfinity
+                                         : kAmountTextPlusInfinity;
+        return Store(word, word + std::strlen(word), text);
     }
 
     std::uint64_t m;
@@ -119,7 +129,7 @@ std::string FormatAmount(double value) {
     char* p;
     if (e >= 0) {
         if (e > 11)
-            return FormatLargeInteger(negative, m, e);
+            return FormatLargeInteger(negative, m, e, text);
         p = end - 3;
         std::memcpy(p, ".00", 3);
         p = WriteUnsignedBackwards(m << e, p);
@@ -144,5 +154,5 @@ std::string FormatAmount(double value) {
     }
     if (negative)
         *--p = '-';
-    return std::string(p, end);
+    return Store(p, end, text);
 }

@@ -33,9 +33,9 @@ constexpr std::int64_t kExponentCap = 1000000000000LL;
 
 } // namespace
 
-double ParseAmount(const std::string& text) {
-    const char* p = text.c_str();
-    const char* const end = p + text.size();
+double ParseAmount(const char* text, std::size_t length) {
+    const char* p = text;
+    const char* const end = p + length;
 
     while (p < end && IsClassicSpace(*p))
         ++p;

@@ -112,15 +112,19 @@ int CConverterDlg::OnCreate(LPCREATESTRUCT) {
 void CConverterDlg::OnEurosToPesetas() {
     CString amount;
     AmountField()->GetWindowTextA(amount);
-    if (IsCreditsKeyword(static_cast<LPCSTR>(amount)))
+    if (IsCreditsKeyword(amount, amount.GetLength()))
         ShowAboutBox();
-    AmountField()->SetWindowTextA(EurosToPesetas(static_cast<LPCSTR>(amount)).c_str());
+    char result[kAmountTextSize];
+    EurosToPesetas(amount, amount.GetLength(), result);
+    AmountField()->SetWindowTextA(result);
 }
 
 void CConverterDlg::OnPesetasToEuros() {
     CString amount;
     AmountField()->GetWindowTextA(amount);
-    AmountField()->SetWindowTextA(PesetasToEuros(static_cast<LPCSTR>(amount)).c_str());
+    char result[kAmountTextSize];
+    PesetasToEuros(amount, amount.GetLength(), result);
+    AmountField()->SetWindowTextA(result);
 }
 
 void CConverterDlg::OnClear() {

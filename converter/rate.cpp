@@ -2,13 +2,15 @@
 // parsing in amount_parse.cpp and formatting in amount_format.cpp.
 #include "rate.h"
 
+#include <cstring>
+
 #if defined(__i386__) && !defined(__SSE2_MATH__) && defined(_WIN32)
 #include <float.h>
 #define MONETRIX_X87_PRECISION_GUARD 1
 #endif
 
 float rate = 0.0f;
-std::string rateText;
+char rateText[kRateTextSize + 1];
 
 namespace {
 
@@ -47,20 +49,23 @@ template <class Operation> double Exactly(double a, double b, Operation operatio
 } // namespace
 
 void LoadRate() {
-    rateText = ReadRateText();
-    rate = static_cast<float>(ParseAmount(rateText));
+    ReadRateText(rateText);
+    rate = static_cast<float>(ParseAmount(rateText, std::strlen(rateText)));
 }
 
-std::string EurosToPesetas(const std::string& amount) {
-    return FormatAmount(Exactly(ParseAmount(amount), static_cast<double>(rate),
-                                [](double a, double b) { return a * b; }));
+std::size_t EurosToPesetas(const char* amount, std::size_t length, char (&text)[kAmountTextSize]) {
+    return FormatAmount(Exactly(ParseAmount(amount, length), static_cast<double>(rate),
+                                [](double a, double b) { return a * b; }),
+                        text);
 }
 
-std::string PesetasToEuros(const std::string& amount) {
-    return FormatAmount(Exactly(ParseAmount(amount), static_cast<double>(rate),
-                                [](double a, double b) { return a / b; }));
+std::size_t PesetasToEuros(const char* amount, std::size_t length, char (&text)[kAmountTextSize]) {
+    return FormatAmount(Exactly(ParseAmount(amount, length), static_cast<double>(rate),
+                                [](double a, double b) { return a / b; }),
+                        text);
 }
 
-bool IsCreditsKeyword(const std::string& amount) {
-    return amount == "hghrtja";
+bool IsCreditsKeyword(const char* amount, std::size_t length) {
+    static const char keyword[] = "hghrtja";
+    return length == sizeof keyword - 1 && std::memcmp(amount, keyword, length) == 0;
 }

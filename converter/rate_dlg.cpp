@@ -14,14 +14,16 @@ void CRateDlg::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CRateDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    GetDlgItem(IDC_RATE_SHOWN)->SetWindowTextA(ReadRateText().c_str());
+    char shown[kRateTextSize + 1];
+    ReadRateText(shown);
+    GetDlgItem(IDC_RATE_SHOWN)->SetWindowTextA(shown);
     return TRUE; // the dialog manager focuses "Cambiar", the first tab stop
 }
 
 void CRateDlg::OnChangeRate() {
     CString typed;
     GetDlgItem(IDC_RATE_NEW)->GetWindowTextA(typed);
-    WriteRateText(static_cast<LPCSTR>(typed));
+    WriteRateText(typed, typed.GetLength());
     GetDlgItem(IDC_RATE_NEW)->SetWindowTextA("");
     // The whole typed text, though only its first three characters were
     // stored: what the user sees until the dialog is opened again.

@@ -47,24 +47,22 @@ int OpenRateFile() {
 
 } // namespace
 
-std::string ReadRateText() {
-    char buffer[kRateTextSize + 1];
-    std::memset(buffer, 0, sizeof buffer);
+void ReadRateText(char (&text)[kRateTextSize + 1]) {
+    std::memset(text, 0, sizeof text);
     const int fd = OpenRateFile();
     if (fd < 0)
-        return std::string();
+        return;
     ssize_t n;
     do {
-        n = ::read(fd, buffer, kRateTextSize);
+        n = ::read(fd, text, kRateTextSize);
     } while (n < 0 && errno == EINTR);
-    ::close(fd);                // also releases the lock
-    return std::string(buffer); // ends at the first NUL, or after the third byte
+    ::close(fd); // also releases the lock
 }
 
-void WriteRateText(const std::string& text) {
+void WriteRateText(const char* text, std::size_t length) {
     char buffer[kRateTextSize];
     std::memset(buffer, 0, sizeof buffer);
-    std::memcpy(buffer, text.data(), text.size() < kRateTextSize ? text.size() : kRateTextSize);
+    std::memcpy(buffer, text, length < kRateTextSize ? length : kRateTextSize);
     const int fd = OpenRateFile();
     if (fd < 0)
         return; // lost without notice

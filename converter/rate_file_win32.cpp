@@ -18,23 +18,21 @@ HANDLE OpenRateFile() {
 
 } // namespace
 
-std::string ReadRateText() {
-    char buffer[kRateTextSize + 1];
-    std::memset(buffer, 0, sizeof buffer);
+void ReadRateText(char (&text)[kRateTextSize + 1]) {
+    std::memset(text, 0, sizeof text);
     HANDLE file = OpenRateFile();
     if (file == INVALID_HANDLE_VALUE)
-        return std::string();
+        return;
     SetFilePointer(file, 0, NULL, FILE_BEGIN);
     DWORD read = 0; // not looked at: the buffer was cleared beforehand
-    ReadFile(file, buffer, static_cast<DWORD>(kRateTextSize), &read, NULL);
+    ReadFile(file, text, static_cast<DWORD>(kRateTextSize), &read, NULL);
     CloseHandle(file);
-    return std::string(buffer); // ends at the first NUL, or after the third byte
 }
 
-void WriteRateText(const std::string& text) {
+void WriteRateText(const char* text, std::size_t length) {
     char buffer[kRateTextSize];
     std::memset(buffer, 0, sizeof buffer);
-    std::memcpy(buffer, text.data(), text.size() < kRateTextSize ? text.size() : kRateTextSize);
+    std::memcpy(buffer, text, length < kRateTextSize ? length : kRateTextSize);
     HANDLE file = OpenRateFile();
     if (file == INVALID_HANDLE_VALUE)
         return; // lost without notice

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
-#include <vector>
 
 CDibImage::~CDibImage() {
     FreeInfo();
@@ -48,53 +46,53 @@ BOOL CDibImage::LoadFromResource(LPCSTR name) {
 }
 
 BOOL CDibImage::CreateFromBitmap(CDC* pDC, CBitmap* pBitmap) {
-    // Failures travel as message texts and end here; only the result leaves.
-    try {
-        HBITMAP bitmap = pBitmap ? HBITMAP(pBitmap->GetSafeHandle()) : nullptr;
-        BITMAP source{};
-        ::GetObjectA(bitmap, sizeof source, &source);
-        const LONG width = source.bmWidth;
-        const LONG height = source.bmHeight;
-        const WORD depth = source.bmBitsPixel;
-
-        FreeRows();
-        // Checked before anything is allocated: an odd depth would have the
-        // palette read past a colour table that is never made.
-        if (!IsStorableDepth(depth))
-            throw "unsupported number of bits per pixel\n";
-        std::size_t rowsSize = 0;
-        if (!StoredRowsSize(width, height, depth, &rowsSize))
-            throw "bitmap too large to hold\n";
-        m_pBits = static_cast<BYTE*>(std::malloc(rowsSize));
-        if (!m_pBits)
-            throw "could not allocate data storage\n";
-
-        const int colors = ColorTableEntries(depth);
-        FreeInfo();
-        m_pInfo = static_cast<BITMAPINFO*>(
-            std::calloc(1, sizeof(BITMAPINFOHEADER) + colors * sizeof(RGBQUAD)));
-        if (!m_pInfo)
-            throw "could not allocate BITMAPINFO struct\n";
-        BITMAPINFOHEADER& header = m_pInfo->bmiHeader;
-        header.biSize = sizeof(BITMAPINFOHEADER);
-        header.biWidth = width;
-        header.biHeight = height;
-        header.biPlanes = source.bmPlanes;
-        header.biBitCount = depth <= 8 ? depth : 24;
-        header.biCompression = BI_RGB;
-
-        // The line count is a 16-bit number here: taller bitmaps come back short.
-        const int copied = ::GetDIBits(pDC ? pDC->GetSafeHdc() : nullptr, bitmap, 0, WORD(height),
-                                       m_pBits, m_pInfo, DIB_RGB_COLORS);
-        if (copied != height)
-            throw "call to GetDIBits did not return full number of requested scan lines\n";
-        BuildPalette();
-        return TRUE;
-    } catch (const char*) {
+    if (!CopyBitmap(pDC, pBitmap)) {
         FreeRows();
         FreeInfo();
         return FALSE;
     }
+    BuildPalette();
+    return TRUE;
+}
+
+bool CDibImage::CopyBitmap(CDC* pDC, CBitmap* pBitmap) {
+    HBITMAP bitmap = pBitmap ? HBITMAP(pBitmap->GetSafeHandle()) : nullptr;
+    BITMAP source{};
+    ::GetObjectA(bitmap, sizeof source, &source);
+    const LONG width = source.bmWidth;
+    const LONG height = source.bmHeight;
+    const WORD depth = source.bmBitsPixel;
+
+    FreeRows();
+    // Checked before anything is allocated: an odd depth would have the
+    // palette read past a colour table that is never made.
+    if (!IsStorableDepth(depth))
+        return false;
+    std::size_t rowsSize = 0;
+    if (!StoredRowsSize(width, height, depth, &rowsSize))
+        return false; // too large to hold
+    m_pBits = static_cast<BYTE*>(std::malloc(rowsSize));
+    if (!m_pBits)
+        return false;
+
+    const int colors = ColorTableEntries(depth);
+    FreeInfo();
+    m_pInfo = static_cast<BITMAPINFO*>(
+        std::calloc(1, sizeof(BITMAPINFOHEADER) + colors * sizeof(RGBQUAD)));
+    if (!m_pInfo)
+        return false;
+    BITMAPINFOHEADER& header = m_pInfo->bmiHeader;
+    header.biSize = sizeof(BITMAPINFOHEADER);
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = source.bmPlanes;
+    header.biBitCount = depth <= 8 ? depth : 24;
+    header.biCompression = BI_RGB;
+
+    // The line count is a 16-bit number here: taller bitmaps come back short.
+    const int copied = ::GetDIBits(pDC ? pDC->GetSafeHdc() : nullptr, bitmap, 0, WORD(height),
+                                   m_pBits, m_pInfo, DIB_RGB_COLORS);
+    return copied == height;
 }
 
 BOOL CDibImage::BuildPalette() {
@@ -106,8 +104,10 @@ BOOL CDibImage::BuildPalette() {
     // Never more entries than the colour table that was made holds.
     const int count =
         std::min(PaletteColorCount(), ColorTableEntries(m_pInfo->bmiHeader.biBitCount));
-    std::vector<BYTE> block(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
-    auto* logical = reinterpret_cast<LOGPALETTE*>(block.data());
+    auto* logical =
+        static_cast<LOGPALETTE*>(std::calloc(1, sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY)));
+    if (!logical)
+        std::abort(); // like operator new
     logical->palVersion = 0x300;
     logical->palNumEntries = WORD(count);
     PALETTEENTRY* entries = logical->palPalEntry;
@@ -115,9 +115,12 @@ BOOL CDibImage::BuildPalette() {
     for (int i = 0; i < count; ++i)
         entries[i] = {table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 0};
 
-    auto palette = std::make_unique<CPalette>();
+    auto* palette = new CPalette;
     if (palette->CreatePalette(logical))
-        m_pPalette = palette.release();
+        m_pPalette = palette;
+    else
+        delete palette;
+    std::free(logical);
     return m_pPalette != nullptr;
 }
 

@@ -63,6 +63,9 @@ public:
     CPalette* m_pPalette = nullptr; // from the colour table; null above 8 bits
 
 private:
+    // CreateFromBitmap up to the palette; false at the first failure, which
+    // may leave rows or a header for the caller to free.
+    bool CopyBitmap(CDC* pDC, CBitmap* pBitmap);
     void FreeRows();
     void FreeInfo();
 };

@@ -2,9 +2,7 @@
 
 #include "platform/detail/window_procedure.h"
 
-#include <cstdio>
-#include <set>
-#include <string>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -13,19 +11,28 @@ namespace {
 CWinApp* theApplication = nullptr;
 
 // "C:\dir\Monetrix.exe" gives "Monetrix".
-std::string ExecutableTitle() {
+CString ExecutableTitle() {
     char path[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string title(path);
-    title.erase(0, title.find_last_of("\\/") + 1);
-    size_t dot = title.rfind('.');
-    if (dot != std::string::npos)
-        title.erase(dot);
+    char* title = path;
+    for (char* c = path; *c; ++c)
+        if (*c == '\\' || *c == '/')
+            title = c + 1;
+    if (char* dot = std::strrchr(title, '.'))
+        *dot = '\0';
     return title;
 }
+
+// The names of the classes registered so far, newest first; they live as
+// long as the process.
+struct RegisteredClass {
+    RegisteredClass* next;
+    char name[64];
+};
+RegisteredClass* registeredClasses = nullptr;
 } // namespace
 
-CWinApp::CWinApp(LPCSTR appName) : m_title(appName ? appName : ExecutableTitle().c_str()) {
+CWinApp::CWinApp(LPCSTR appName) : m_title(appName ? CString(appName) : ExecutableTitle()) {
     m_pszAppName = m_title;
     theApplication = this;
 }
@@ -61,14 +68,13 @@ HINSTANCE AfxFindResourceHandle(LPCSTR, LPCSTR) {
 }
 
 LPCSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon) {
-    static std::set<std::string> registered;
+    // USER32's formatting, not the C runtime's: the program links no printf.
     char name[64];
-    std::snprintf(name, sizeof name, "MonetrixWnd:%x:%p:%p:%p", classStyle,
-                  static_cast<void*>(cursor), static_cast<void*>(background),
-                  static_cast<void*>(icon));
-    auto found = registered.find(name);
-    if (found != registered.end())
-        return found->c_str();
+    wsprintfA(name, "MonetrixWnd:%x:%08lx:%08lx:%08lx", classStyle, ULONG(ULONG_PTR(cursor)),
+              ULONG(ULONG_PTR(background)), ULONG(ULONG_PTR(icon)));
+    for (RegisteredClass* known = registeredClasses; known; known = known->next)
+        if (std::strcmp(known->name, name) == 0)
+            return known->name;
 
     WNDCLASSA windowClass{};
     windowClass.style = classStyle;
@@ -80,11 +86,13 @@ LPCSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, H
     windowClass.lpszClassName = name;
     if (!RegisterClassA(&windowClass))
         return nullptr;
-    return registered.insert(name).first->c_str();
+    registeredClasses = new RegisteredClass{registeredClasses, {}};
+    std::strcpy(registeredClasses->name, name);
+    return registeredClasses->name;
 }
 
 int AfxMessageBox(LPCSTR text, UINT type, UINT) {
     CWinApp* app = AfxGetApp();
-    const std::string title = app ? app->m_pszAppName : ExecutableTitle();
-    return MessageBoxA(GetActiveWindow(), text, title.c_str(), type);
+    const CString title = app ? CString(app->m_pszAppName) : ExecutableTitle();
+    return MessageBoxA(GetActiveWindow(), text, title, type);
 }

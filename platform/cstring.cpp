@@ -2,35 +2,68 @@
 
 #include "platform/app.h"
 
-#include <cstdarg>
-#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-CString::CString(LPCSTR text) : m_text(text ? text : "") {}
+CString::CString(LPCSTR text) {
+    *this = text;
+}
+
+CString::CString(const CString& other) {
+    *this = other;
+}
+
+CString::~CString() {
+    std::free(m_text);
+}
 
 CString& CString::operator=(LPCSTR text) {
-    m_text = text ? text : "";
+    Assign(text, text ? int(std::strlen(text)) : 0);
     return *this;
 }
 
-void CString::Format(LPCSTR format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    va_list measuring;
-    va_copy(measuring, arguments);
-    int length = std::vsnprintf(nullptr, 0, format, measuring);
-    va_end(measuring);
-    if (length < 0) {
-        m_text.clear();
-    } else {
-        m_text.assign(size_t(length) + 1, '\0');
-        std::vsnprintf(m_text.data(), m_text.size(), format, arguments);
-        m_text.resize(size_t(length));
-    }
-    va_end(arguments);
+CString& CString::operator=(const CString& other) {
+    Assign(other, other.m_length);
+    return *this;
+}
+
+// The new buffer is filled before the old one goes: text may lie inside it.
+void CString::Assign(LPCSTR text, int length) {
+    char* old = m_text;
+    m_text = nullptr;
+    std::memcpy(GetBufferSetLength(length), text, size_t(length));
+    std::free(old);
+}
+
+LPSTR CString::GetBufferSetLength(int length) {
+    // Like operator new, the program ends when memory runs out.
+    char* buffer = static_cast<char*>(std::realloc(m_text, size_t(length) + 1));
+    if (!buffer)
+        std::abort();
+    m_text = buffer;
+    m_length = length;
+    m_text[length] = '\0';
+    return m_text;
+}
+
+void CString::ReleaseBuffer(int length) {
+    m_length = length;
+    m_text[length] = '\0';
+}
+
+bool operator==(const CString& a, const CString& b) {
+    return a.m_length == b.m_length &&
+           std::memcmp(static_cast<LPCSTR>(a), static_cast<LPCSTR>(b), size_t(a.m_length)) == 0;
+}
+
+bool operator==(const CString& a, LPCSTR b) {
+    const char* text = b ? b : "";
+    return size_t(a.m_length) == std::strlen(text) &&
+           std::memcmp(static_cast<LPCSTR>(a), text, size_t(a.m_length)) == 0;
 }
 
 BOOL CString::LoadStringA(UINT id) {
-    m_text.clear();
+    *this = "";
     // Strings live in blocks of 16; the block's resource name is id / 16 + 1.
     HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEA(id / 16 + 1), RT_STRING);
     LPCWSTR resource = nullptr; // read-only, inside the module
@@ -38,7 +71,7 @@ BOOL CString::LoadStringA(UINT id) {
     if (length <= 0)
         return FALSE;
     int bytes = WideCharToMultiByte(CP_ACP, 0, resource, length, nullptr, 0, nullptr, nullptr);
-    m_text.assign(size_t(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, resource, length, m_text.data(), bytes, nullptr, nullptr);
+    WideCharToMultiByte(CP_ACP, 0, resource, length, GetBufferSetLength(bytes), bytes, nullptr,
+                        nullptr);
     return TRUE;
 }

@@ -5,7 +5,8 @@ namespace {
 TemporaryMapBase* firstMap = nullptr;
 } // namespace
 
-TemporaryMapBase::TemporaryMapBase() : m_next(firstMap) {
+TemporaryMapBase::TemporaryMapBase(void (*clear)(TemporaryMapBase&))
+    : m_clear(clear), m_next(firstMap) {
     firstMap = this;
 }
 
@@ -20,5 +21,5 @@ TemporaryMapBase::~TemporaryMapBase() {
 
 void TemporaryMapBase::DeleteAll() {
     for (TemporaryMapBase* map = firstMap; map; map = map->m_next)
-        map->Clear();
+        map->m_clear(*map);
 }

@@ -1,9 +1,9 @@
 #include "platform/detail/window_procedure.h"
 
-#include <map>
+#include "platform/detail/handle_table.h"
 
 namespace {
-std::map<HWND, CWnd*> attached;
+HandleTable<HWND, CWnd*> attached;
 CWnd* pendingCreation = nullptr;
 MSG currentMessage{};
 
@@ -35,8 +35,7 @@ LRESULT CALLBACK LayerWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 CWnd* WindowAttachment::Find(HWND window) {
-    auto found = attached.find(window);
-    return found == attached.end() ? nullptr : found->second;
+    return attached.Find(window);
 }
 
 void WindowAttachment::Attach(CWnd& object, HWND window) {
@@ -51,7 +50,7 @@ void WindowAttachment::Attach(CWnd& object, HWND window) {
 
 void WindowAttachment::Detach(CWnd& object) {
     HWND window = object.m_hWnd;
-    attached.erase(window);
+    attached.Erase(window);
     if (object.m_previousProc && IsWindow(window) &&
         WNDPROC(GetWindowLongPtrA(window, GWLP_WNDPROC)) == LayerWindowProc)
         SetWindowLongPtrA(window, GWLP_WNDPROC, LONG_PTR(object.m_previousProc));

@@ -4,8 +4,6 @@
 #include "platform/detail/temporary_map.h"
 #include "platform/detail/window_procedure.h"
 
-#include <string>
-
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 CWnd::~CWnd() {
@@ -62,10 +60,9 @@ CWnd* CWnd::GetDlgItem(int id) const {
 }
 
 int CWnd::GetWindowTextA(CString& text) const {
-    std::string buffer(size_t(GetWindowTextLengthA(m_hWnd)) + 1, '\0');
-    int length = ::GetWindowTextA(m_hWnd, buffer.data(), int(buffer.size()));
-    buffer.resize(size_t(length));
-    text = buffer.c_str();
+    const int room = GetWindowTextLengthA(m_hWnd) + 1;
+    int length = ::GetWindowTextA(m_hWnd, text.GetBufferSetLength(room - 1), room);
+    text.ReleaseBuffer(length);
     return length;
 }
 

@@ -85,9 +85,9 @@ describe("Monetrix.exe", m)
 describe("baseline", b)
 ratio = statistics.median(m) / statistics.median(b)
 pairs = statistics.median(x / y for x, y in zip(m, b))
-verdict = "met" if ratio <= 1.10 else "NOT met"
-print(f"  ratio of the medians {ratio:.2f} (median of the pairs' ratios {pairs:.2f});"
-      f" goal at most 1.10: {verdict}")
+verdict = "met" if pairs <= 1.05 else "NOT met"
+print(f"  median of the pairs' ratios {pairs:.2f} (ratio of the medians {ratio:.2f});"
+      f" goal at most 1.05: {verdict}")
 print("  Monetrix.exe runs:", " ".join(f"{x:.0f}" for x in m))
 print("  baseline runs:    ", " ".join(f"{x:.0f}" for x in b))
 EOF
@@ -96,8 +96,12 @@ echo "  inside the process (tests/winbench/init_probe), from the start of the di
 echo "  the request that adds the icon:"
 cold_bare=() cold_monetrix=()
 for i in $(seq 15); do
-  cold_bare+=("$(cd "$work" && wine "$probe" cold bare | tr -d '\r')")
-  cold_monetrix+=("$(cd "$work" && wine "$probe" cold monetrix | tr -d '\r')")
+  # Each pair in the opposite order of the previous one, as above.
+  if [ $((i % 2)) = 1 ]; then order="bare monetrix"; else order="monetrix bare"; fi
+  for who in $order; do
+    time=$(cd "$work" && wine "$probe" cold "$who" | tr -d '\r')
+    if [ "$who" = bare ]; then cold_bare+=("$time"); else cold_monetrix+=("$time"); fi
+  done
 done
 python3 - "${cold_monetrix[*]}" "${cold_bare[*]}" <<'EOF'
 import statistics, sys
@@ -116,8 +120,8 @@ for exe in "$monetrix" "$baseline"; do
     "$(stat -c %s "$exe")" "$(stat -c %s "$work/stripped.exe")" "$imports"
 done
 size=$(stat -c %s "$monetrix")
-if [ "$size" -le $((400 * 1024)) ]; then verdict=met; else verdict="NOT met as built"; fi
-echo "  Monetrix.exe goal at most 400 KB (409600 bytes): $verdict"
+if [ "$size" -le $((160 * 1024)) ]; then verdict=met; else verdict="NOT met"; fi
+echo "  Monetrix.exe goal at most 160 KiB (163840 bytes), aim 128 KiB (131072): $verdict"
 
 echo
 echo "== idle: CPU over $idle_seconds s after the icon appeared, then private memory"

@@ -3,8 +3,7 @@
 // They own nothing; the outermost modal loop deletes them all when it is
 // idle, which no handler can outlive.
 
-#include <map>
-#include <memory>
+#include "platform/detail/handle_table.h"
 
 class TemporaryMapBase {
 public:
@@ -12,11 +11,14 @@ public:
     static void DeleteAll();
 
 protected:
-    TemporaryMapBase();
+    // clear deletes the wrappers of the map it is given. (A function, not a
+    // pure virtual member, which would bring the C++ runtime's termination
+    // handler into the program.)
+    explicit TemporaryMapBase(void (*clear)(TemporaryMapBase&));
     ~TemporaryMapBase();
-    virtual void Clear() = 0;
 
 private:
+    void (*m_clear)(TemporaryMapBase&);
     TemporaryMapBase* m_next;
 };
 
@@ -24,27 +26,30 @@ private:
 // is emptied before a wrapper is deleted so that it releases nothing.
 template <class Wrapper, class Handle> class TemporaryMap : public TemporaryMapBase {
 public:
-    explicit TemporaryMap(Handle Wrapper::*field) : m_field(field) {}
-    ~TemporaryMap() { TemporaryMap::Clear(); }
+    explicit TemporaryMap(Handle Wrapper::*field)
+        : TemporaryMapBase([](TemporaryMapBase& map) { static_cast<TemporaryMap&>(map).Clear(); }),
+          m_field(field) {}
+    ~TemporaryMap() { Clear(); }
 
     Wrapper* Wrap(Handle handle) {
         if (!handle)
             return nullptr;
-        std::unique_ptr<Wrapper>& wrapper = m_wrappers[handle];
+        Wrapper*& wrapper = m_wrappers[handle];
         if (!wrapper) {
-            wrapper = std::make_unique<Wrapper>();
-            (*wrapper).*m_field = handle;
+            wrapper = new Wrapper;
+            wrapper->*m_field = handle;
         }
-        return wrapper.get();
+        return wrapper;
     }
 
 private:
-    void Clear() override {
-        for (auto& entry : m_wrappers)
-            (*entry.second).*m_field = nullptr;
-        m_wrappers.clear();
+    void Clear() {
+        m_wrappers.Clear([this](Wrapper* wrapper) {
+            wrapper->*m_field = nullptr;
+            delete wrapper;
+        });
     }
 
     Handle Wrapper::*m_field;
-    std::map<Handle, std::unique_ptr<Wrapper>> m_wrappers;
+    HandleTable<Handle, Wrapper*> m_wrappers;
 };

@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -23,11 +24,11 @@ class RateFileTest : public monetrix_test::TempDirTest {};
 TEST_F(RateFileTest, FirstStartCreatesEmptyFileAndRateZero) {
     ASSERT_FALSE(fs::exists("valor.vq"));
     rate = 123.0f;
-    rateText = "junk";
+    std::strcpy(rateText, "xyz");
     LoadRate();
     ASSERT_TRUE(fs::is_regular_file("valor.vq"));
     EXPECT_EQ(fs::file_size("valor.vq"), 0u);
-    EXPECT_EQ(rateText, "");
+    EXPECT_STREQ(rateText, "");
     EXPECT_EQ(rate, 0.0f);
     EXPECT_EQ(EurosToPesetas("5"), "0.00");
 }
@@ -120,7 +121,7 @@ TEST_F(RateFileTest, WritingDoesNotChangeTheLoadedRate) {
     WriteRateText("166.386");
     LoadRate();
     EXPECT_EQ(rate, 166.0f);
-    EXPECT_EQ(rateText, "166");
+    EXPECT_STREQ(rateText, "166");
     WriteRateText("5");
     EXPECT_EQ(rate, 166.0f);
     EXPECT_EQ(EurosToPesetas("1"), "166.00");
@@ -150,7 +151,7 @@ TEST_F(RateFileTest, AFileHeldOpenByAnotherOpenerReadsEmptyAndLosesTheWrite) {
         ASSERT_TRUE(holder.Holds());
         EXPECT_EQ(ReadRateText(), "");
         LoadRate();
-        EXPECT_EQ(rateText, "");
+        EXPECT_STREQ(rateText, "");
         EXPECT_EQ(rate, 0.0f);
         WriteRateText("9");
     }
@@ -175,7 +176,7 @@ TEST_F(RateFileTest, ADirectoryNamedLikeTheFileMakesTheOpenFail) {
     EXPECT_TRUE(fs::is_empty("valor.vq"));
     rate = 7.0f;
     LoadRate();
-    EXPECT_EQ(rateText, "");
+    EXPECT_STREQ(rateText, "");
     EXPECT_EQ(rate, 0.0f);
     EXPECT_EQ(EurosToPesetas("5"), "0.00");
 }

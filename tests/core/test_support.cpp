@@ -3,6 +3,7 @@
 #include "converter/rate.h"
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -79,12 +80,12 @@ void TempDirTest::SetUp() {
     dir_ = MakeUniqueTempDirectory();
     std::filesystem::current_path(dir_);
     savedRate_ = rate;
-    savedRateText_ = rateText;
+    std::memcpy(savedRateText_, rateText, sizeof rateText);
 }
 
 void TempDirTest::TearDown() {
     rate = savedRate_;
-    rateText = savedRateText_;
+    std::memcpy(rateText, savedRateText_, sizeof rateText);
     std::filesystem::current_path(previous_);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);

@@ -3,6 +3,8 @@
 // file the way another running instance of the program would.
 #pragma once
 
+#include "converter/rate.h"
+
 #include <filesystem>
 #include <string>
 
@@ -50,7 +52,7 @@ private:
     std::filesystem::path previous_;
     std::filesystem::path dir_;
     float savedRate_ = 0.0f;
-    std::string savedRateText_;
+    char savedRateText_[kRateTextSize + 1] = {};
 };
 
 } // namespace monetrix_test
