@@ -1,7 +1,7 @@
 // The dialogs in the font they were laid out for: each template's "MS Sans
 // Serif" must be that face with Windows' metrics, or every text that fits on
 // Windows may wrap and lose its second line.
-#include "tests/resources/live_dialog.h"
+#include "tests/res/live_dialog.h"
 
 #include "resource.h"
 

@@ -1,7 +1,7 @@
 // The dialogs as the dialog manager builds them: which window each control
 // becomes, where it lands, what it says, and how the keyboard moves
 // between them.
-#include "tests/resources/live_dialog.h"
+#include "tests/res/live_dialog.h"
 
 #include "portal.h"
 #include "resource.h"

@@ -1,6 +1,6 @@
 // FormatAmount: "%.2f" on the exact decimal expansion, ties away from zero
 // Table of fixed cases, then a differential test
-// against an exact reference (tests/core/exact_reference: the double's full
+// against an exact reference (tests/converter/exact_reference: the double's full
 // decimal expansion by big-number arithmetic, rounded on its digits) over random
 // bit patterns, random magnitudes and exact ties.
 #include "double_bits.h"

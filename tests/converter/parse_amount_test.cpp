@@ -1,6 +1,6 @@
 // ParseAmount: the decimal grammar of atof, with an explicit
 // table for the texts the C library would read differently, and a differential
-// test against the exact value of the accepted prefix (tests/core/exact_reference)
+// test against the exact value of the accepted prefix (tests/converter/exact_reference)
 // and against strtod on that prefix, on random and hard texts.
 #include "double_bits.h"
 #include "exact_reference.h"
