@@ -2,7 +2,7 @@
 // texts of thirty thousand characters, every byte value around a number, and
 // rate files of arbitrary bytes, read and overwritten.
 #include "converter/rate.h"
-#include "tests/converter/test_support.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
