@@ -3,8 +3,8 @@
 // repaints and dozens of rate dialogs and tray menus.
 #include "res/resource.h"
 #include "tests/soak/converter_session.h"
-#include "tests/soak/private_memory.h"
-#include "tests/soak/user_objects.h"
+#include "tests/support/private_memory.h"
+#include "tests/support/user_objects.h"
 #include "tests/support/gdi_objects.h"
 
 #include <gtest/gtest.h>

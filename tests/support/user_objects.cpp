@@ -1,4 +1,4 @@
-#include "tests/soak/user_objects.h"
+#include "tests/support/user_objects.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "tests/soak/private_memory.h"
+#include "tests/support/private_memory.h"
 
 #include <windows.h>
 
