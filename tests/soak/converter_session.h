@@ -10,7 +10,7 @@
 // windows, and is over when it returns.
 
 #include "tests/soak/scratch_directory.h"
-#include "tests/soak/timer_script.h"
+#include "tests/support/timer_script.h"
 
 #include <string>
 #include <vector>
