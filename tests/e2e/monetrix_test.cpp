@@ -1,6 +1,6 @@
 #include "tests/e2e/monetrix_test.h"
 
-#include "tests/e2e/poll.h"
+#include "tests/support/pump_messages.h"
 #include "tests/e2e/process_windows.h"
 #include "tests/e2e/wine_tray.h"
 #include "tests/e2e/x_display.h"
@@ -77,7 +77,7 @@ HWND MonetrixTest::WaitForDialogWithControl(int controlId) {
 }
 
 bool MonetrixTest::WaitUntil(const std::function<bool()>& condition) {
-    return PollUntil(condition, kTimeoutMs);
+    return PumpMessagesUntil(condition, kTimeoutMs);
 }
 
 bool MonetrixTest::WaitForProgramEnd() {

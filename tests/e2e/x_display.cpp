@@ -1,6 +1,6 @@
 #include "tests/e2e/x_display.h"
 
-#include "tests/e2e/poll.h"
+#include "tests/support/pump_messages.h"
 #include "tests/e2e/start_process.h"
 
 #include <windows.h>
@@ -65,7 +65,7 @@ std::string RunOnXDisplay(const std::string& shellCommand) {
 
     const std::string output = WindowsPathOf(base + ".out");
     const bool finished =
-        PollUntil([&] { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; },
+        PumpMessagesUntil([&] { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; },
                   kCommandTimeoutMs);
     if (!finished)
         throw std::runtime_error("did not finish: " + shellCommand);

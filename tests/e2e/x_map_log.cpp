@@ -1,7 +1,6 @@
 #include "tests/e2e/x_map_log.h"
 
 #include "tests/e2e/x_display.h"
-#include "tests/e2e/poll.h"
 #include "tests/support/pump_messages.h"
 
 #include <fstream>
@@ -44,7 +43,7 @@ XMapLog::XMapLog() {
     m_xevProcessId = pid.substr(0, pid.find_first_of("\r\n"));
 
     const std::string log = WindowsPathOf(m_unixPath);
-    const bool listening = PollUntil(
+    const bool listening = PumpMessagesUntil(
         [&] {
             MapProbeWindow();
             const std::string events = ReadFile(log);

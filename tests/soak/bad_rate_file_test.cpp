@@ -5,7 +5,7 @@
 #include "converter/rate.h"
 #include "converter/rate_dlg.h"
 #include "res/resource.h"
-#include "tests/e2e/poll.h"
+#include "tests/support/pump_messages.h"
 #include "tests/e2e/wine_tray.h"
 #include "tests/soak/program_run.h"
 
@@ -52,7 +52,7 @@ RunOutcome RunAndConvert(ProgramRun& program, const char* rateToStore = nullptr)
         outcome.notice = program.StoreRate(rateToStore);
     program.End(ProgramRun::Ending::TrayClose);
     EXPECT_EQ(0u, program.WaitForExit()) << "did not end normally";
-    EXPECT_TRUE(PollUntil([] { return !TrayShowsAnIcon(); }, iconWaitMs)) << "icon left behind";
+    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }, iconWaitMs)) << "icon left behind";
     return outcome;
 }
 

@@ -1,7 +1,7 @@
 #include "tests/soak/program_run.h"
 
 #include "res/resource.h"
-#include "tests/e2e/poll.h"
+#include "tests/support/pump_messages.h"
 #include "tests/e2e/process_windows.h"
 #include "tests/e2e/wine_tray.h"
 #include "tests/e2e/x_input.h"
@@ -37,7 +37,7 @@ bool ProgramRun::StartIntoTray() {
     if (!m_process.Start())
         return false;
     m_exitCodeHandle = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, m_process.Id());
-    const bool inTray = PollUntil(
+    const bool inTray = PumpMessagesUntil(
         [&] {
             m_converter = FindConverter(m_process.Id());
             return m_converter && !IsWindowVisible(m_converter) && TrayShowsAnIcon();
@@ -57,7 +57,7 @@ bool ProgramRun::ShowFromTray(bool withRealClick) {
             ClickAt(FirstTrayIconCenter(), MouseButton::Left);
         else
             PostMessageA(m_converter, trayCallbackMessage, IDR_TRAYMENU, WM_LBUTTONDOWN);
-        if (PollUntil([&] { return IsShownAndPainted(m_converter); }, showWaitMs))
+        if (PumpMessagesUntil([&] { return IsShownAndPainted(m_converter); }, showWaitMs))
             return true;
     }
     return false;
@@ -73,21 +73,21 @@ std::string ProgramRun::StoreRate(const std::string& text) {
     const DWORD id = m_process.Id();
     PostClick(m_converter, IDC_RATE);
     HWND rateDialog = nullptr;
-    if (!PollUntil(
+    if (!PumpMessagesUntil(
             [&] { return (rateDialog = FindDialogWithControl(id, IDC_RATE_NEW)) != nullptr; },
             waitMs))
         return "";
     SetControlText(rateDialog, IDC_RATE_NEW, text);
     PostClick(rateDialog, IDOK);
     HWND notice = nullptr;
-    PollUntil([&] { return (notice = FindMessageBox(id)) != nullptr; }, waitMs);
+    PumpMessagesUntil([&] { return (notice = FindMessageBox(id)) != nullptr; }, waitMs);
     const std::string noticeText = notice ? MessageBoxText(notice) : "";
     if (notice) {
         PostClick(notice, IDOK);
-        PollUntil([&] { return !IsWindow(notice); }, waitMs);
+        PumpMessagesUntil([&] { return !IsWindow(notice); }, waitMs);
     }
     PostMessageA(rateDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    PollUntil([&] { return !IsWindow(rateDialog); }, waitMs);
+    PumpMessagesUntil([&] { return !IsWindow(rateDialog); }, waitMs);
     return noticeText;
 }
 
@@ -105,7 +105,7 @@ std::string ProgramRun::End(Ending ending) {
     }
     PostKeyPress(field, VK_RETURN);
     HWND goodbye = nullptr;
-    if (!PollUntil([&] { return (goodbye = FindMessageBox(m_process.Id())) != nullptr; }, waitMs))
+    if (!PumpMessagesUntil([&] { return (goodbye = FindMessageBox(m_process.Id())) != nullptr; }, waitMs))
         return "";
     const std::string text = MessageBoxText(goodbye);
     PostClick(goodbye, IDOK);
