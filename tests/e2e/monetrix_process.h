@@ -3,6 +3,8 @@
 // the null device as standard handles. Destroying the object ends the
 // program if it still runs and removes the directory.
 
+#include "tests/support/scratch_directory.h"
+
 #include <windows.h>
 
 #include <optional>
@@ -21,11 +23,11 @@ public:
     bool HasEnded() const;
     bool WaitForEnd(DWORD timeoutMs);
 
-    const std::string& Directory() const { return m_directory; }
+    std::string RateFilePath() const;
     // The bytes of valor.vq in the working directory; none when missing.
     std::optional<std::string> RateFileBytes() const;
 
 private:
-    std::string m_directory;
+    ScratchDirectory m_directory;
     PROCESS_INFORMATION m_process{};
 };

@@ -1,12 +1,11 @@
 #include "tests/e2e/x_display.h"
 
 #include "tests/support/pump_messages.h"
+#include "tests/support/whole_file.h"
 #include "tests/e2e/start_process.h"
 
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -27,11 +26,6 @@ std::string NextOutputBase() {
     static int commands = 0;
     return SessionScratchPath("x-" + std::to_string(GetCurrentProcessId()) + "-" +
                               std::to_string(++commands));
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 // Wine cannot wait for a Linux process: only its effects tell it has run.
@@ -69,10 +63,10 @@ std::string RunOnXDisplay(const std::string& shellCommand) {
                   kCommandTimeoutMs);
     if (!finished)
         throw std::runtime_error("did not finish: " + shellCommand);
-    const std::string text = ReadWholeFile(output);
-    std::string status = ReadWholeFile(WindowsPathOf(base + ".status"));
+    const std::string text = ReadWholeFile(output).value_or("");
+    std::string status = ReadWholeFile(WindowsPathOf(base + ".status")).value_or("");
     status = status.substr(0, status.find('\n'));
-    const std::string errors = ReadWholeFile(WindowsPathOf(base + ".err"));
+    const std::string errors = ReadWholeFile(WindowsPathOf(base + ".err")).value_or("");
     for (const char* suffix : {".out", ".status", ".err"})
         DeleteFileA(WindowsPathOf(base + suffix).c_str());
     if (status != "0")

@@ -2,20 +2,13 @@
 
 #include "tests/e2e/x_display.h"
 #include "tests/support/pump_messages.h"
+#include "tests/support/whole_file.h"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace {
 constexpr DWORD kListeningTimeoutMs = 10000;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Shows and destroys a window of our own: once its map is in the log, xev
 // is listening.
@@ -46,7 +39,7 @@ XMapLog::XMapLog() {
     const bool listening = PumpMessagesUntil(
         [&] {
             MapProbeWindow();
-            const std::string events = ReadFile(log);
+            const std::string events = ReadWholeFile(log).value_or("");
             return events.find("MapNotify") != std::string::npos ||
                    events.find("ReparentNotify") != std::string::npos;
         },
@@ -65,7 +58,7 @@ std::string XMapLog::Of(const std::string& titlePattern) const {
         return "";
     const unsigned long window = std::stoul(ids);
 
-    std::istringstream log(ReadFile(WindowsPathOf(m_unixPath)));
+    std::istringstream log(ReadWholeFile(WindowsPathOf(m_unixPath)).value_or(""));
     std::string maps;
     std::string line;
     std::string details;

@@ -92,7 +92,7 @@ TEST(BadRateFile, ArbitraryBytes) {
 
 TEST(BadRateFile, ADirectoryOfThatNameReadsAsEmptyAndTakesNoStore) {
     ProgramRun program(std::nullopt);
-    const std::string rateFile = program.RateFilePath();
+    const std::string rateFile = program.Process().RateFilePath();
     ASSERT_TRUE(CreateDirectoryA(rateFile.c_str(), nullptr));
     const RunOutcome outcome = RunAndConvert(program, "200");
     ExpectSameResults(ExpectedResults("", false), outcome.shown);
@@ -103,7 +103,7 @@ TEST(BadRateFile, ADirectoryOfThatNameReadsAsEmptyAndTakesNoStore) {
 
 TEST(BadRateFile, AReadOnlyFileIsUsedAndLeftAlone) {
     ProgramRun program("166");
-    const std::string rateFile = program.RateFilePath();
+    const std::string rateFile = program.Process().RateFilePath();
     ASSERT_TRUE(SetFileAttributesA(rateFile.c_str(), FILE_ATTRIBUTE_READONLY));
     // The program opens the file for writing too: whether that works for a
     // read-only file depends on who runs it (under Wine as root, it does).
@@ -122,7 +122,7 @@ TEST(BadRateFile, AReadOnlyFileIsUsedAndLeftAlone) {
 
 TEST(BadRateFile, AFileHeldOpenElsewhereReadsAsEmptyAndLosesOnlyTheNewStore) {
     ProgramRun program("166");
-    HANDLE held = CreateFileA(program.RateFilePath().c_str(), GENERIC_READ, 0, nullptr,
+    HANDLE held = CreateFileA(program.Process().RateFilePath().c_str(), GENERIC_READ, 0, nullptr,
                               OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
     const RunOutcome outcome = RunAndConvert(program, "200");

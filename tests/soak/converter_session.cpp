@@ -7,6 +7,7 @@
 #include "tests/support/delayed_action.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/pump_messages.h"
+#include "tests/support/whole_file.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ HWND ConverterSession::AmountField() const {
 }
 
 std::string ConverterSession::RateFileBytes() const {
-    return ReadWholeFile(m_directory.PathOf("valor.vq"));
+    return ReadWholeFile(m_directory.PathOf("valor.vq")).value_or("<missing>");
 }
 
 // The shell's report of a left press. The converter's own first paint hides

@@ -9,7 +9,7 @@
 // The operations are for steps: each acts as a user would, through the
 // windows, and is over when it returns.
 
-#include "tests/soak/scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/timer_script.h"
 
 #include <string>

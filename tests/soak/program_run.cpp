@@ -29,10 +29,6 @@ ProgramRun::~ProgramRun() {
         CloseHandle(m_exitCodeHandle);
 }
 
-std::string ProgramRun::RateFilePath() const {
-    return m_process.Directory() + "\\valor.vq";
-}
-
 bool ProgramRun::StartIntoTray() {
     if (!m_process.Start())
         return false;

@@ -20,7 +20,6 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     // For what has to be in place before the start.
-    std::string RateFilePath() const;
     MonetrixProcess& Process() { return m_process; }
 
     // Starts the program; true once its converter exists, hidden, and its

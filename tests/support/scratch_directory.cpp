@@ -1,4 +1,4 @@
-#include "tests/soak/scratch_directory.h"
+#include "tests/support/scratch_directory.h"
 
 #include <windows.h>
 
@@ -29,7 +29,7 @@ ScratchDirectory::ScratchDirectory() {
     GetTempPathA(sizeof folder, folder);
     static unsigned serial = 0;
     for (;;) {
-        m_path = std::string(folder) + "monetrix-soak-" + std::to_string(GetCurrentProcessId()) +
+        m_path = std::string(folder) + "monetrix-test-" + std::to_string(GetCurrentProcessId()) +
                  "-" + std::to_string(++serial);
         if (CreateDirectoryA(m_path.c_str(), nullptr))
             break;
@@ -38,26 +38,6 @@ ScratchDirectory::ScratchDirectory() {
 
 ScratchDirectory::~ScratchDirectory() {
     RemoveTree(m_path);
-}
-
-std::string ReadWholeFile(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return "<missing>";
-    std::string bytes(GetFileSize(file, nullptr), '\0');
-    DWORD read = 0;
-    ReadFile(file, bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
-}
-
-void WriteWholeFile(const std::string& path, const std::string& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
-    CloseHandle(file);
 }
 
 CurrentDirectoryScope::CurrentDirectoryScope(const std::string& directory) {

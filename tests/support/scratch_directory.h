@@ -19,11 +19,6 @@ private:
     std::string m_path;
 };
 
-// The bytes of a file; "<missing>" when it cannot be read, so that a
-// comparison shows what was found.
-std::string ReadWholeFile(const std::string& path);
-void WriteWholeFile(const std::string& path, const std::string& bytes);
-
 // Makes the directory the current one while alive.
 class CurrentDirectoryScope {
 public:
