@@ -3,8 +3,8 @@
 // stands in for the browser and writes down the command line it was given.
 #include "controls/url_launcher.h"
 
-#include "tests/controls/registry_keys.h"
 #include "tests/support/pump_messages.h"
+#include "tests/support/registry_keys.h"
 #include "tests/support/whole_file.h"
 
 #include <shellapi.h>

@@ -1,10 +1,10 @@
 // The link button opens the maker's portal in the browser that the registry
 // names; a recorder program stands in for the browser.
-#include "tests/e2e/monetrix_test.h"
-#include "tests/e2e/process_windows.h"
-#include "tests/e2e/x_display.h"
+#include "tests/support/driver/monetrix_test.h"
+#include "tests/support/driver/process_windows.h"
+#include "tests/support/driver/x_display.h"
 
-#include "tests/controls/registry_keys.h"
+#include "tests/support/registry_keys.h"
 #include "tests/support/whole_file.h"
 
 #include "portal.h"

@@ -4,7 +4,7 @@
 // value. The converter shows what the core makes of them and carries on.
 #include "converter/rate.h"
 #include "res/resource.h"
-#include "tests/soak/converter_session.h"
+#include "tests/support/converter_session.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/pump_messages.h"
 

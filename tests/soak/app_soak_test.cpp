@@ -2,10 +2,10 @@
 // steady amount of private memory through a thousand conversions, hundreds of
 // repaints and dozens of rate dialogs and tray menus.
 #include "res/resource.h"
-#include "tests/soak/converter_session.h"
+#include "tests/support/converter_session.h"
+#include "tests/support/gdi_objects.h"
 #include "tests/support/private_memory.h"
 #include "tests/support/user_objects.h"
-#include "tests/support/gdi_objects.h"
 
 #include <gtest/gtest.h>
 

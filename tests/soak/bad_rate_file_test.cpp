@@ -5,9 +5,9 @@
 #include "converter/rate.h"
 #include "converter/rate_dlg.h"
 #include "res/resource.h"
+#include "tests/support/driver/program_run.h"
+#include "tests/support/driver/wine_tray.h"
 #include "tests/support/pump_messages.h"
-#include "tests/e2e/wine_tray.h"
-#include "tests/soak/program_run.h"
 
 #include <gtest/gtest.h>
 

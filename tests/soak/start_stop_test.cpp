@@ -2,9 +2,9 @@
 // user can end it: each run puts its icon in the notification area, converts,
 // and goes without leaving an icon, a process or a changed rate file behind.
 #include "res/resource.h"
+#include "tests/support/driver/program_run.h"
+#include "tests/support/driver/wine_tray.h"
 #include "tests/support/pump_messages.h"
-#include "tests/e2e/wine_tray.h"
-#include "tests/soak/program_run.h"
 
 #include <gtest/gtest.h>
 

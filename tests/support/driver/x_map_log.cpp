@@ -1,6 +1,6 @@
-#include "tests/e2e/x_map_log.h"
+#include "tests/support/driver/x_map_log.h"
 
-#include "tests/e2e/x_display.h"
+#include "tests/support/driver/x_display.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/whole_file.h"
 

@@ -1,4 +1,4 @@
-#include "tests/controls/registry_keys.h"
+#include "tests/support/registry_keys.h"
 
 #include <shlwapi.h>
 

@@ -1,7 +1,7 @@
-#include "tests/e2e/monetrix_process.h"
+#include "tests/support/driver/monetrix_process.h"
 
-#include "tests/e2e/start_process.h"
-#include "tests/e2e/x_display.h"
+#include "tests/support/driver/start_process.h"
+#include "tests/support/driver/x_display.h"
 #include "tests/support/whole_file.h"
 
 namespace {

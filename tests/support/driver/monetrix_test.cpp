@@ -1,10 +1,10 @@
-#include "tests/e2e/monetrix_test.h"
+#include "tests/support/driver/monetrix_test.h"
 
+#include "tests/support/driver/process_windows.h"
+#include "tests/support/driver/wine_tray.h"
+#include "tests/support/driver/x_display.h"
+#include "tests/support/driver/x_input.h"
 #include "tests/support/pump_messages.h"
-#include "tests/e2e/process_windows.h"
-#include "tests/e2e/wine_tray.h"
-#include "tests/e2e/x_display.h"
-#include "tests/e2e/x_input.h"
 
 #include "resource.h"
 

@@ -3,8 +3,8 @@
 // user would, with real clicks on Wine's tray and real key presses where the
 // way a key arrives matters, and window messages elsewhere.
 
-#include "tests/e2e/monetrix_process.h"
-#include "tests/e2e/x_map_log.h"
+#include "tests/support/driver/monetrix_process.h"
+#include "tests/support/driver/x_map_log.h"
 
 #include <gtest/gtest.h>
 

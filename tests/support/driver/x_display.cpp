@@ -1,8 +1,8 @@
-#include "tests/e2e/x_display.h"
+#include "tests/support/driver/x_display.h"
 
+#include "tests/support/driver/start_process.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/whole_file.h"
-#include "tests/e2e/start_process.h"
 
 #include <windows.h>
 

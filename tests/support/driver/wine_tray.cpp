@@ -1,4 +1,4 @@
-#include "tests/e2e/wine_tray.h"
+#include "tests/support/driver/wine_tray.h"
 
 #include <cstring>
 

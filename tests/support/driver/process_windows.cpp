@@ -1,4 +1,4 @@
-#include "tests/e2e/process_windows.h"
+#include "tests/support/driver/process_windows.h"
 
 #include "resource.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // One run of the real Monetrix.exe in a fresh directory, driven from outside
 // through the steps that the soak repeats: into the tray, shown from its
-// icon, conversions, a stored rate, the end. Built on the end-to-end tests'
-// driver (tests/e2e): the process, its windows, Wine's tray, real clicks.
+// icon, conversions, a stored rate, the end. Built on the same parts as the
+// end-to-end tests' fixture: the process, its windows, Wine's tray, real clicks.
 
-#include "tests/e2e/monetrix_process.h"
+#include "tests/support/driver/monetrix_process.h"
 
 #include <optional>
 #include <string>

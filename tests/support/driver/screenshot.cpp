@@ -1,6 +1,6 @@
-#include "tests/e2e/screenshot.h"
+#include "tests/support/driver/screenshot.h"
 
-#include "tests/e2e/x_display.h"
+#include "tests/support/driver/x_display.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "tests/soak/program_run.h"
+#include "tests/support/driver/program_run.h"
 
 #include "res/resource.h"
-#include "tests/support/pump_messages.h"
-#include "tests/e2e/process_windows.h"
-#include "tests/e2e/wine_tray.h"
-#include "tests/e2e/x_input.h"
+#include "tests/support/driver/process_windows.h"
+#include "tests/support/driver/wine_tray.h"
+#include "tests/support/driver/x_input.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/pump_messages.h"
 
 #include <tlhelp32.h>
 

@@ -1,4 +1,4 @@
-#include "tests/e2e/start_process.h"
+#include "tests/support/driver/start_process.h"
 
 bool StartProcess(const char* application, std::string commandLine, const char* directory,
                   PROCESS_INFORMATION& started) {

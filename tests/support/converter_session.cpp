@@ -1,4 +1,4 @@
-#include "tests/soak/converter_session.h"
+#include "tests/support/converter_session.h"
 
 #include "app/converter_app.h"
 #include "converter/converter_dlg.h"
