@@ -52,7 +52,8 @@ RunOutcome RunAndConvert(ProgramRun& program, const char* rateToStore = nullptr)
         outcome.notice = program.StoreRate(rateToStore);
     program.End(ProgramRun::Ending::TrayClose);
     EXPECT_EQ(0u, program.WaitForExit()) << "did not end normally";
-    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }, iconWaitMs)) << "icon left behind";
+    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }, iconWaitMs))
+        << "icon left behind";
     return outcome;
 }
 

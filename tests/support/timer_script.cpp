@@ -4,7 +4,8 @@ namespace {
 constexpr UINT tickMs = 1; // the system raises it to its minimum
 } // namespace
 
-TimerScript::TimerScript(std::vector<Step> steps) : ThreadTimer(tickMs), m_steps(std::move(steps)) {}
+TimerScript::TimerScript(std::vector<Step> steps)
+    : ThreadTimer(tickMs), m_steps(std::move(steps)) {}
 
 void TimerScript::OnTick() {
     if (m_inStep) // a step's nested loop fires the timer again

@@ -26,7 +26,8 @@ MonetrixProcess::~MonetrixProcess() {
 
 bool MonetrixProcess::Start() {
     const std::string program = WindowsPathOf(MONETRIX_EXE);
-    return StartProcess(program.c_str(), "\"" + program + "\"", m_directory.Path().c_str(), m_process);
+    return StartProcess(program.c_str(), "\"" + program + "\"", m_directory.Path().c_str(),
+                        m_process);
 }
 
 bool MonetrixProcess::HasEnded() const {

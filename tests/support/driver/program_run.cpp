@@ -101,7 +101,8 @@ std::string ProgramRun::End(Ending ending) {
     }
     PostKeyPress(field, VK_RETURN);
     HWND goodbye = nullptr;
-    if (!PumpMessagesUntil([&] { return (goodbye = FindMessageBox(m_process.Id())) != nullptr; }, waitMs))
+    if (!PumpMessagesUntil([&] { return (goodbye = FindMessageBox(m_process.Id())) != nullptr; },
+                           waitMs))
         return "";
     const std::string text = MessageBoxText(goodbye);
     PostClick(goodbye, IDOK);

@@ -58,9 +58,9 @@ std::string RunOnXDisplay(const std::string& shellCommand) {
     StartUnixCommand("/usr/bin/env DISPLAY=" + XDisplay() + " /bin/sh -c \"" + script + "\"");
 
     const std::string output = WindowsPathOf(base + ".out");
-    const bool finished =
-        PumpMessagesUntil([&] { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; },
-                  kCommandTimeoutMs);
+    const bool finished = PumpMessagesUntil(
+        [&] { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; },
+        kCommandTimeoutMs);
     if (!finished)
         throw std::runtime_error("did not finish: " + shellCommand);
     const std::string text = ReadWholeFile(output).value_or("");
