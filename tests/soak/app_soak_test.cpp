@@ -3,9 +3,7 @@
 // repaints and dozens of rate dialogs and tray menus.
 #include "res/resource.h"
 #include "tests/support/converter_session.h"
-#include "tests/support/gdi_objects.h"
-#include "tests/support/private_memory.h"
-#include "tests/support/user_objects.h"
+#include "tests/support/object_counts.h"
 
 #include <gtest/gtest.h>
 
