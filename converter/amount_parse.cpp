@@ -4,7 +4,7 @@
 // The accepted prefix is scanned here and rewritten as "<significant digits>e<exp>"
 // (no decimal point, so no locale can change its meaning, at most 801 digits and a
 // small exponent), which strtod then converts with correct rounding; both glibc
-// and the MinGW-w64 runtime are checked for that by tests/core.
+// and the MinGW-w64 runtime are checked for that by tests/converter.
 #include "rate.h"
 
 #include <cmath>

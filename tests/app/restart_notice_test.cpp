@@ -1,9 +1,9 @@
 // Storing a rate in the rate dialog: the restart notice that follows, an
 // information box with OK alone.
 #include "converter/rate_dlg.h"
-#include "tests/soak/scratch_directory.h"
 #include "tests/support/delayed_action.h"
 #include "tests/support/message_box_answerer.h"
+#include "tests/support/scratch_directory.h"
 
 #include "resource.h"
 

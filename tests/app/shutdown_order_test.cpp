@@ -8,6 +8,7 @@
 #include "tests/support/delayed_action.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/message_box_answerer.h"
+#include "tests/support/scratch_directory.h"
 
 #include "resource.h"
 
@@ -55,30 +56,19 @@ void PrintTo(const Ending& ending, std::ostream* out) {
 class ProgramEnd : public ::testing::TestWithParam<Ending> {
 protected:
     void SetUp() override {
-        // The program reads and writes its rate file in the working directory.
-        GetCurrentDirectoryA(sizeof m_savedDirectory, m_savedDirectory);
-        char temporary[MAX_PATH];
-        GetTempPathA(sizeof temporary, temporary);
-        GetTempFileNameA(temporary, "app", 0, m_directory);
-        DeleteFileA(m_directory);
-        CreateDirectoryA(m_directory, nullptr);
-        SetCurrentDirectoryA(m_directory);
-
         requests.clear();
         m_shell = SetShellNotifyIconHook(RecordRequest);
     }
     void TearDown() override {
         SetShellNotifyIconHook(m_shell);
         goodbyeBox = nullptr;
-        SetCurrentDirectoryA(m_savedDirectory);
-        DeleteFileA((std::string(m_directory) + "\\valor.vq").c_str());
-        RemoveDirectoryA(m_directory);
     }
 
 private:
     ShellNotifyIconFn m_shell = nullptr;
-    char m_savedDirectory[MAX_PATH] = "";
-    char m_directory[MAX_PATH] = "";
+    // The program reads and writes its rate file in the working directory.
+    ScratchDirectory m_scratch;
+    CurrentDirectoryScope m_inScratch{m_scratch.Path()};
 };
 
 TEST_P(ProgramEnd, BoxForEnterOnlyAndTheIconGoesAfterIt) {

@@ -2,7 +2,7 @@
 // read, and that a failed read leaves the output alone.
 #include "controls/url_launcher.h"
 
-#include "tests/controls/registry_keys.h"
+#include "tests/support/registry_keys.h"
 
 #include <gtest/gtest.h>
 

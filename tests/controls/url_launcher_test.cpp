@@ -3,14 +3,14 @@
 // stands in for the browser and writes down the command line it was given.
 #include "controls/url_launcher.h"
 
-#include "tests/controls/registry_keys.h"
+#include "tests/support/pump_messages.h"
+#include "tests/support/registry_keys.h"
+#include "tests/support/whole_file.h"
 
 #include <shellapi.h>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -91,14 +91,10 @@ protected:
     // The command line the recorder was started with.
     std::optional<std::string> WaitForRecord() const {
         constexpr DWORD kGiveUpMs = 10000; // only keeps a failed launch from hanging
-        const DWORD start = GetTickCount();
-        do {
-            std::ifstream record(m_recordFile, std::ios::binary);
-            if (record)
-                return std::string(std::istreambuf_iterator<char>(record), {});
-            Sleep(20);
-        } while (GetTickCount() - start < kGiveUpMs);
-        return std::nullopt;
+        std::optional<std::string> record;
+        PumpMessagesUntil([&] { return (record = ReadWholeFile(m_recordFile)).has_value(); },
+                          kGiveUpMs);
+        return record;
     }
 
 private:

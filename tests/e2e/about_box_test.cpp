@@ -1,7 +1,7 @@
 // The About box: the keyword before a euro conversion, and the system
 // command of its menu item.
-#include "tests/e2e/monetrix_test.h"
-#include "tests/e2e/process_windows.h"
+#include "tests/support/driver/monetrix_test.h"
+#include "tests/support/driver/process_windows.h"
 
 #include "resource.h"
 

@@ -1,10 +1,10 @@
 // Converting with the stored rate through the converter's buttons, and the
 // buttons that clear and hide it.
-#include "tests/e2e/monetrix_test.h"
-#include "tests/e2e/process_windows.h"
-#include "tests/e2e/screenshot.h"
-#include "tests/e2e/wine_tray.h"
-#include "tests/e2e/x_input.h"
+#include "tests/support/driver/monetrix_test.h"
+#include "tests/support/driver/process_windows.h"
+#include "tests/support/driver/screenshot.h"
+#include "tests/support/driver/wine_tray.h"
+#include "tests/support/driver/x_input.h"
 
 #include "resource.h"
 

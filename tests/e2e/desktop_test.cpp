@@ -2,12 +2,12 @@
 // windows, and its icon docks in the desktop's own notification area. Real
 // mouse clicks throughout. The desktop tier runs these in a session started
 // with MONETRIX_DESKTOP=1.
-#include "tests/e2e/monetrix_test.h"
-#include "tests/e2e/process_windows.h"
-#include "tests/e2e/screenshot.h"
-#include "tests/e2e/wine_tray.h"
-#include "tests/e2e/x_display.h"
-#include "tests/e2e/x_input.h"
+#include "tests/support/driver/monetrix_test.h"
+#include "tests/support/driver/process_windows.h"
+#include "tests/support/driver/screenshot.h"
+#include "tests/support/driver/wine_tray.h"
+#include "tests/support/driver/x_display.h"
+#include "tests/support/driver/x_input.h"
 
 #include "resource.h"
 

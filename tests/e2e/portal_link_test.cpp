@@ -1,16 +1,17 @@
 // The link button opens the maker's portal in the browser that the registry
 // names; a recorder program stands in for the browser.
-#include "tests/e2e/monetrix_test.h"
-#include "tests/e2e/process_windows.h"
-#include "tests/e2e/x_display.h"
+#include "tests/support/driver/monetrix_test.h"
+#include "tests/support/driver/process_windows.h"
+#include "tests/support/driver/x_display.h"
 
-#include "tests/controls/registry_keys.h"
+#include "tests/support/registry_keys.h"
+#include "tests/support/whole_file.h"
 
 #include "portal.h"
 #include "resource.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -46,9 +47,9 @@ protected:
 
     // What the browser was started with; "" when it was not started.
     std::string BrowserCommandLine() {
-        WaitUntil([&] { return GetFileAttributesA(m_record.c_str()) != INVALID_FILE_ATTRIBUTES; });
-        std::ifstream file(m_record, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
+        std::optional<std::string> record;
+        WaitUntil([&] { return (record = ReadWholeFile(m_record)).has_value(); });
+        return record.value_or("");
     }
 
 private:

@@ -1,8 +1,8 @@
 // "Valor": the stored rate shown and a new one stored, effective only at the
 // next start.
-#include "tests/e2e/monetrix_test.h"
-#include "tests/e2e/process_windows.h"
-#include "tests/e2e/screenshot.h"
+#include "tests/support/driver/monetrix_test.h"
+#include "tests/support/driver/process_windows.h"
+#include "tests/support/driver/screenshot.h"
 
 #include "resource.h"
 

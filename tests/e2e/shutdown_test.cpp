@@ -1,9 +1,9 @@
 // Ending the program: Enter ends it after the box "a"; Escape and the tray
 // menu's close item end it without a box. Either way its icon goes.
-#include "tests/e2e/monetrix_test.h"
-#include "tests/e2e/process_windows.h"
-#include "tests/e2e/wine_tray.h"
-#include "tests/e2e/x_input.h"
+#include "tests/support/driver/monetrix_test.h"
+#include "tests/support/driver/process_windows.h"
+#include "tests/support/driver/wine_tray.h"
+#include "tests/support/driver/x_input.h"
 
 #include "resource.h"
 

@@ -1,7 +1,7 @@
 // The first start, and the way back from the tray.
-#include "tests/e2e/monetrix_test.h"
-#include "tests/e2e/process_windows.h"
-#include "tests/e2e/wine_tray.h"
+#include "tests/support/driver/monetrix_test.h"
+#include "tests/support/driver/process_windows.h"
+#include "tests/support/driver/wine_tray.h"
 
 #include "resource.h"
 

@@ -1,9 +1,9 @@
 // The tray icon's right-click menu.
-#include "tests/e2e/monetrix_test.h"
-#include "tests/e2e/process_windows.h"
-#include "tests/e2e/screenshot.h"
-#include "tests/e2e/wine_tray.h"
-#include "tests/e2e/x_input.h"
+#include "tests/support/driver/monetrix_test.h"
+#include "tests/support/driver/process_windows.h"
+#include "tests/support/driver/screenshot.h"
+#include "tests/support/driver/wine_tray.h"
+#include "tests/support/driver/x_input.h"
 
 namespace {
 

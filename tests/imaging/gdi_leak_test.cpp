@@ -5,7 +5,7 @@
 #include "res/resource.h"
 #include "tests/imaging/canvas.h"
 #include "tests/imaging/test_dialog.h"
-#include "tests/support/gdi_objects.h"
+#include "tests/support/object_counts.h"
 
 #include <gtest/gtest.h>
 

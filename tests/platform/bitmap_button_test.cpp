@@ -2,7 +2,7 @@
 #include "platform/dialog.h"
 #include "tests/platform/test_resources.h"
 #include "tests/support/delayed_action.h"
-#include "tests/support/gdi_objects.h"
+#include "tests/support/object_counts.h"
 
 #include <gtest/gtest.h>
 

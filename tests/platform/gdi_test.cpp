@@ -1,7 +1,7 @@
 #include "platform/app.h"
 #include "platform/gdi.h"
 #include "platform/wnd.h"
-#include "tests/support/gdi_objects.h"
+#include "tests/support/object_counts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,8 @@
 // steady amount of private memory through a thousand conversions, hundreds of
 // repaints and dozens of rate dialogs and tray menus.
 #include "res/resource.h"
-#include "tests/soak/converter_session.h"
-#include "tests/soak/private_memory.h"
-#include "tests/soak/user_objects.h"
-#include "tests/support/gdi_objects.h"
+#include "tests/support/converter_session.h"
+#include "tests/support/object_counts.h"
 
 #include <gtest/gtest.h>
 

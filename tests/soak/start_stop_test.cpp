@@ -2,9 +2,9 @@
 // user can end it: each run puts its icon in the notification area, converts,
 // and goes without leaving an icon, a process or a changed rate file behind.
 #include "res/resource.h"
-#include "tests/e2e/poll.h"
-#include "tests/e2e/wine_tray.h"
-#include "tests/soak/program_run.h"
+#include "tests/support/driver/program_run.h"
+#include "tests/support/driver/wine_tray.h"
+#include "tests/support/pump_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(StartAndStop, TwentyRunsLeaveNoIconNoProcessAndTheRateFileAsItWas) {
             EXPECT_EQ("a", goodbye);
         }
         EXPECT_EQ(0u, program.WaitForExit());
-        EXPECT_TRUE(PollUntil([] { return !TrayShowsAnIcon(); }, iconWaitMs))
+        EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }, iconWaitMs))
             << "an icon left behind";
         EXPECT_EQ("166", program.Process().RateFileBytes().value_or("<missing>"));
     }

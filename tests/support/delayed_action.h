@@ -12,24 +12,20 @@
 //                             [&] { return IsWindowVisible(dialog.m_hWnd) != FALSE; });
 //   EXPECT_EQ(IDCANCEL, dialog.DoModal());
 
-#include <windows.h>
+#include "tests/support/thread_timer.h"
 
 #include <functional>
 
-class DelayedAction {
+class DelayedAction : private ThreadTimer {
 public:
     DelayedAction(UINT delayMs, std::function<void()> action,
                   std::function<bool()> readyWhen = nullptr);
-    ~DelayedAction();
-    DelayedAction(const DelayedAction&) = delete;
-    DelayedAction& operator=(const DelayedAction&) = delete;
 
     bool HasRun() const { return m_hasRun; }
 
 private:
-    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD);
+    void OnTick() override;
 
-    UINT_PTR m_timer;
     std::function<void()> m_action;
     std::function<bool()> m_readyWhen;
     DWORD m_start;

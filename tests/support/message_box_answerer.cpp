@@ -7,8 +7,6 @@ constexpr UINT pollMs = 10;
 constexpr DWORD giveUpMs = 10000;
 constexpr int messageBoxTextId = 0xFFFF;
 
-MessageBoxAnswerer* active = nullptr;
-
 BOOL CALLBACK AddWindow(HWND window, LPARAM list) {
     reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
     return TRUE;
@@ -43,16 +41,9 @@ std::vector<HWND> VisibleChildren(HWND box) {
 } // namespace
 
 MessageBoxAnswerer::MessageBoxAnswerer(int button)
-    : m_button(button), m_timer(SetTimer(nullptr, 0, pollMs, OnTimer)), m_start(GetTickCount()) {
+    : ThreadTimer(pollMs), m_button(button), m_start(GetTickCount()) {
     for (HWND window : ThreadWindows())
         m_windowsBefore.insert(window);
-    active = this;
-}
-
-MessageBoxAnswerer::~MessageBoxAnswerer() {
-    KillTimer(nullptr, m_timer);
-    if (active == this)
-        active = nullptr;
 }
 
 // A message box is a new, visible dialog-class window with the text static.
@@ -65,28 +56,29 @@ HWND MessageBoxAnswerer::FindNewMessageBox() const {
     return nullptr;
 }
 
-void CALLBACK MessageBoxAnswerer::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
-    MessageBoxAnswerer* answerer = active;
-    if (!answerer || answerer->m_answered)
-        return;
-    HWND box = answerer->FindNewMessageBox();
+void MessageBoxAnswerer::OnTick() {
+    HWND box = FindNewMessageBox();
     if (!box) {
-        if (GetTickCount() - answerer->m_start > giveUpMs)
-            KillTimer(nullptr, answerer->m_timer);
+        if (GetTickCount() - m_start > giveUpMs)
+            Stop();
         return;
     }
-    answerer->m_answered = true;
-    KillTimer(nullptr, answerer->m_timer);
-    answerer->m_caption = TextOf(box);
-    answerer->m_text = TextOf(GetDlgItem(box, messageBoxTextId));
-    answerer->m_owner = GetWindow(box, GW_OWNER);
+    Stop();
+    Answer(box);
+}
+
+void MessageBoxAnswerer::Answer(HWND box) {
+    m_answered = true;
+    m_caption = TextOf(box);
+    m_text = TextOf(GetDlgItem(box, messageBoxTextId));
+    m_owner = GetWindow(box, GW_OWNER);
     for (HWND child : VisibleChildren(box)) {
         const LONG style = GetWindowLongA(child, GWL_STYLE);
         if (ClassOf(child) == "Button")
-            answerer->m_buttons.push_back(GetDlgCtrlID(child));
+            m_buttons.push_back(GetDlgCtrlID(child));
         else if (ClassOf(child) == "Static" && (style & SS_TYPEMASK) == SS_ICON)
-            answerer->m_icon = HICON(SendMessageA(child, STM_GETICON, 0, 0));
+            m_icon = HICON(SendMessageA(child, STM_GETICON, 0, 0));
     }
-    PostMessageA(box, WM_COMMAND, MAKEWPARAM(answerer->m_button, BN_CLICKED),
-                 LPARAM(GetDlgItem(box, answerer->m_button)));
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(m_button, BN_CLICKED),
+                 LPARAM(GetDlgItem(box, m_button)));
 }

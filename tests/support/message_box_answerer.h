@@ -1,24 +1,22 @@
 #pragma once
 // Answers the next message box that this thread shows: records its caption,
 // text, icon and buttons, then presses the given button. It looks from a thread timer, so the
-// box's own modal loop runs the check; it gives up after a few seconds.
+// box's own modal loop runs the check; it gives up after a few seconds. One
+// answerer at a time: two would both press the same box.
 //
 //   MessageBoxAnswerer answerer;
 //   AfxMessageBox("a");
 //   EXPECT_EQ("a", answerer.Text());
 
-#include <windows.h>
+#include "tests/support/thread_timer.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
-class MessageBoxAnswerer {
+class MessageBoxAnswerer : private ThreadTimer {
 public:
     explicit MessageBoxAnswerer(int button = IDOK);
-    ~MessageBoxAnswerer();
-    MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
-    MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
 
     bool Answered() const { return m_answered; }
     const std::string& Caption() const { return m_caption; }
@@ -29,12 +27,12 @@ public:
     const std::vector<int>& Buttons() const { return m_buttons; }
 
 private:
-    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
+    void OnTick() override;
     HWND FindNewMessageBox() const;
+    void Answer(HWND box);
 
     int m_button;
     std::set<HWND> m_windowsBefore;
-    UINT_PTR m_timer;
     DWORD m_start;
     bool m_answered = false;
     HWND m_owner = nullptr;

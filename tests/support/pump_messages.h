@@ -1,7 +1,9 @@
 #pragma once
 // Dispatches this thread's messages until condition holds; false when it
-// still does not hold after timeoutMs. The timeout only keeps a broken test
-// from hanging: never assert on how long something took.
+// still does not hold after timeoutMs. The condition is checked whenever a
+// message came and at least every few milliseconds, so it may wait for
+// another process as well as for this thread's windows. The timeout only
+// keeps a broken test from hanging: never assert on how long something took.
 
 #include <windows.h>
 

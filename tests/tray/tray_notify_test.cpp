@@ -5,8 +5,8 @@
 #include "tray/system_tray.h"
 
 #include "tests/support/delayed_action.h"
+#include "tests/support/message_box_answerer.h"
 #include "tests/support/pump_messages.h"
-#include "tests/tray/message_box_reader.h"
 #include "tests/tray/recording_main_window.h"
 #include "tests/tray/shell_recorder.h"
 #include "tests/tray/test_menus.h"
@@ -60,7 +60,7 @@ protected:
     }
 
     DelayedAction unstick{5000, EndStuckLoops};
-    MessageBoxReader boxes;
+    MessageBoxAnswerer boxes;
     ShellRecorder shell;
     CWinApp app{"Monetrix"};
     RecordingMainWindow mainWindow{app};
@@ -135,7 +135,7 @@ TEST_P(TrayMenuChoiceTest, BecomesASystemCommandAndNeverAMenuCommand) {
     EXPECT_FALSE(IsMenu(mainWindow.LastMenu().popup)) << "the menu outlived the click";
     EXPECT_EQ(mainWindow.SystemCommands(), GetParam().systemCommands);
     EXPECT_EQ(mainWindow.Commands(), Sent{});
-    EXPECT_FALSE(boxes.Shown());
+    EXPECT_FALSE(boxes.Answered());
 }
 
 // The popup opens with nothing selected; Down skips the separators.
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TrayNotifyTest, AboutShowsAnInformationBoxNamingProductAndMaker) {
     EXPECT_EQ(RightClick({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}), 1);
 
-    ASSERT_TRUE(boxes.Shown());
+    ASSERT_TRUE(boxes.Answered());
     EXPECT_FALSE(IsMenu(mainWindow.LastMenu().popup)) << "the menu outlived the click";
     EXPECT_NE(boxes.Text().find("Monetrix"), std::string::npos) << boxes.Text();
     EXPECT_NE(boxes.Text().find("VELTRANO"), std::string::npos) << boxes.Text();

@@ -15,7 +15,7 @@
 //       Closes every running process with that executable file name as
 //       "time" does, and waits until they are gone.
 // Exit code 0 on success; 1 on a timeout or when nothing was found.
-#include "tests/e2e/wine_tray.h"
+#include "tests/support/driver/wine_tray.h"
 
 #include <tlhelp32.h>
 

@@ -1,0 +1,51 @@
+#pragma once
+// Base of the end-to-end tests: drives the real program from outside, as its
+// user would, with real clicks on Wine's tray and real key presses where the
+// way a key arrives matters, and window messages elsewhere.
+
+#include "tests/support/driver/monetrix_process.h"
+#include "tests/support/driver/x_map_log.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class MonetrixTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program with valor.vq holding rateFile (none: no file) and
+    // waits until it sits in the tray: its window shown once and hidden at
+    // its first paint, its icon shown. Then moves the tray out of the way of
+    // the program's windows.
+    void Start(const std::optional<std::string>& rateFile);
+    // A left click on the tray icon; waits until the converter shows.
+    void ShowFromTray();
+    // A right click on the tray icon; waits until the menu is open.
+    HWND OpenTrayMenu();
+
+    // Null when the window did not come in time.
+    HWND WaitForMessageBox();
+    HWND WaitForDialogTitled(const char* title);
+    HWND WaitForDialogWithControl(int controlId);
+    bool WaitUntil(const std::function<bool()>& condition);
+    bool WaitForProgramEnd();
+
+    DWORD ProcessId() const { return m_program->Id(); }
+    HWND Converter() const { return m_converter; }
+    MonetrixProcess& Program() { return *m_program; }
+
+    std::string Amount() const;
+    void SetAmount(const std::string& text);
+    // Puts amount in the field, clicks the button, gives the field's text.
+    std::string Convert(const std::string& amount, int buttonId);
+
+private:
+    XMapLog m_maps;
+    std::unique_ptr<MonetrixProcess> m_program;
+    HWND m_converter = nullptr;
+};

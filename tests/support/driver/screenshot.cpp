@@ -1,0 +1,53 @@
+#include "tests/support/driver/screenshot.h"
+
+#include "tests/support/driver/x_display.h"
+
+#include <algorithm>
+
+namespace {
+// Wine copies what a window painted to the X server a little later.
+constexpr DWORD kDrawnOnXMs = 300;
+
+BOOL CALLBACK PaintIfInRegion(HWND window, LPARAM regionParam) {
+    RECT placed{};
+    RECT overlap{};
+    GetWindowRect(window, &placed);
+    if (IsWindowVisible(window) &&
+        IntersectRect(&overlap, &placed, reinterpret_cast<const RECT*>(regionParam)))
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return TRUE;
+}
+
+// A window that has just appeared may not have painted yet.
+void PaintWindowsIn(RECT region) {
+    EnumWindows(PaintIfInRegion, LPARAM(&region));
+    Sleep(kDrawnOnXMs);
+}
+} // namespace
+
+void SaveScreenshot(const std::string& name, RECT region) {
+    char folder[MAX_PATH] = "";
+    if (!GetEnvironmentVariableA("MONETRIX_SCREENSHOT_DIR", folder, sizeof folder))
+        return;
+    PaintWindowsIn(region);
+    region.left = std::max(0L, region.left);
+    region.top = std::max(0L, region.top);
+    const std::string crop = std::to_string(region.right - region.left) + "x" +
+                             std::to_string(region.bottom - region.top) + "+" +
+                             std::to_string(region.left) + "+" + std::to_string(region.top);
+    RunOnXDisplay("import -window root png:- | convert png:- -crop " + crop + " +repage -strip '" +
+                  folder + "/" + name + ".png'");
+}
+
+RECT Union(RECT a, RECT b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+RECT AroundWindow(HWND window, int margin) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    InflateRect(&rect, margin, margin);
+    return rect;
+}

@@ -1,0 +1,84 @@
+#include "tests/support/driver/x_display.h"
+
+#include "tests/support/driver/start_process.h"
+#include "tests/support/pump_messages.h"
+#include "tests/support/whole_file.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+
+namespace {
+constexpr DWORD kCommandTimeoutMs = 20000;
+
+std::string Environment(const char* name) {
+    char value[MAX_PATH] = "";
+    GetEnvironmentVariableA(name, value, sizeof value);
+    return value;
+}
+
+std::string XDisplay() {
+    return Environment("MONETRIX_X_DISPLAY");
+}
+
+// Where the next command's output goes, unique to this test process.
+std::string NextOutputBase() {
+    static int commands = 0;
+    return SessionScratchPath("x-" + std::to_string(GetCurrentProcessId()) + "-" +
+                              std::to_string(++commands));
+}
+
+// Wine cannot wait for a Linux process: only its effects tell it has run.
+void StartUnixCommand(const std::string& commandLine) {
+    PROCESS_INFORMATION process{};
+    if (!StartProcess(nullptr, commandLine, nullptr, process))
+        throw std::runtime_error("cannot start: " + commandLine);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+} // namespace
+
+bool HasXDisplay() {
+    return !XDisplay().empty() && !Environment("MONETRIX_SESSION_TMP").empty();
+}
+
+bool OnDesktop() {
+    return Environment("MONETRIX_DESKTOP") == "1";
+}
+
+std::string SessionScratchPath(const std::string& name) {
+    return Environment("MONETRIX_SESSION_TMP") + "/" + name;
+}
+
+std::string RunOnXDisplay(const std::string& shellCommand) {
+    const std::string base = NextOutputBase();
+    const std::string script = "(" + shellCommand + ") >" + base + ".part 2>" + base +
+                               ".err; echo $? >" + base + ".status; mv " + base + ".part " +
+                               base + ".out";
+    StartUnixCommand("/usr/bin/env DISPLAY=" + XDisplay() + " /bin/sh -c \"" + script + "\"");
+
+    const std::string output = WindowsPathOf(base + ".out");
+    const bool finished = PumpMessagesUntil(
+        [&] { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; },
+        kCommandTimeoutMs);
+    if (!finished)
+        throw std::runtime_error("did not finish: " + shellCommand);
+    const std::string text = ReadWholeFile(output).value_or("");
+    std::string status = ReadWholeFile(WindowsPathOf(base + ".status")).value_or("");
+    status = status.substr(0, status.find('\n'));
+    const std::string errors = ReadWholeFile(WindowsPathOf(base + ".err")).value_or("");
+    for (const char* suffix : {".out", ".status", ".err"})
+        DeleteFileA(WindowsPathOf(base + suffix).c_str());
+    if (status != "0")
+        throw std::runtime_error("failed (status " + status + "): " + shellCommand + "\n" +
+                                 errors);
+    return text;
+}
+
+std::string WindowsPathOf(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
