@@ -78,8 +78,7 @@ TEST(DialogFont, EveryCaptionFitsItsControlOnOneLine) {
                 continue;
             RECT client{};
             GetClientRect(control, &client);
-            EXPECT_LE(font.LineWidth(text), client.right)
-                << "\"" << text << "\" in dialog " << id;
+            EXPECT_LE(font.LineWidth(text), client.right) << "\"" << text << "\" in dialog " << id;
         }
     }
 }

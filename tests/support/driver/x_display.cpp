@@ -53,8 +53,8 @@ std::string SessionScratchPath(const std::string& name) {
 std::string RunOnXDisplay(const std::string& shellCommand) {
     const std::string base = NextOutputBase();
     const std::string script = "(" + shellCommand + ") >" + base + ".part 2>" + base +
-                               ".err; echo $? >" + base + ".status; mv " + base + ".part " +
-                               base + ".out";
+                               ".err; echo $? >" + base + ".status; mv " + base + ".part " + base +
+                               ".out";
     StartUnixCommand("/usr/bin/env DISPLAY=" + XDisplay() + " /bin/sh -c \"" + script + "\"");
 
     const std::string output = WindowsPathOf(base + ".out");
@@ -70,8 +70,7 @@ std::string RunOnXDisplay(const std::string& shellCommand) {
     for (const char* suffix : {".out", ".status", ".err"})
         DeleteFileA(WindowsPathOf(base + suffix).c_str());
     if (status != "0")
-        throw std::runtime_error("failed (status " + status + "): " + shellCommand + "\n" +
-                                 errors);
+        throw std::runtime_error("failed (status " + status + "): " + shellCommand + "\n" + errors);
     return text;
 }
 

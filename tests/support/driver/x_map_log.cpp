@@ -23,7 +23,8 @@ void MapProbeWindow() {
 // A field such as "window 0xc00001" in xev's second line of an event.
 unsigned long WindowField(const std::string& line, const std::string& field) {
     const size_t at = line.rfind(field + " 0x");
-    return at == std::string::npos ? 0 : std::stoul(line.substr(at + field.size() + 1), nullptr, 16);
+    return at == std::string::npos ? 0
+                                   : std::stoul(line.substr(at + field.size() + 1), nullptr, 16);
 }
 } // namespace
 
