@@ -2,6 +2,8 @@
 // A dialog created from the executable's template as the dialog manager
 // builds it, hidden, destroyed at scope exit.
 
+#include "tests/support/window_text.h"
+
 #include <windows.h>
 
 #include <string>
@@ -40,15 +42,3 @@ private:
 
     HWND hwnd_;
 };
-
-inline std::string ClassOf(HWND hwnd) {
-    char name[64] = "";
-    GetClassNameA(hwnd, name, sizeof name);
-    return name;
-}
-
-inline std::string TextOf(HWND hwnd) {
-    char text[256] = "";
-    GetWindowTextA(hwnd, text, sizeof text);
-    return text;
-}

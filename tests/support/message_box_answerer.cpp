@@ -1,5 +1,7 @@
 #include "tests/support/message_box_answerer.h"
 
+#include "tests/support/window_text.h"
+
 #include <vector>
 
 namespace {
@@ -16,18 +18,6 @@ std::vector<HWND> ThreadWindows() {
     std::vector<HWND> windows;
     EnumThreadWindows(GetCurrentThreadId(), AddWindow, LPARAM(&windows));
     return windows;
-}
-
-std::string TextOf(HWND window) {
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::string ClassOf(HWND window) {
-    char className[32] = "";
-    GetClassNameA(window, className, sizeof className);
-    return className;
 }
 
 // A box may also hold hidden buttons and icons, which its style does not use.

@@ -20,12 +20,6 @@ BOOL CALLBACK AddIfOfProcess(HWND window, LPARAM searchParam) {
     return TRUE;
 }
 
-std::string ClassOf(HWND window) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
 template <typename Predicate> HWND FindTopLevel(DWORD processId, Predicate matches) {
     for (HWND window : TopLevelWindows(processId))
         if (matches(window))
@@ -73,15 +67,6 @@ HWND FindPopupMenu(DWORD processId) {
     return FindTopLevel(processId, [](HWND window) {
         return IsWindowVisible(window) && ClassOf(window) == "#32768";
     });
-}
-
-std::string TextOf(HWND window) {
-    char text[4096] = "";
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, LPARAM(text), SMTO_ABORTIFHUNG,
-                             kSendTimeoutMs, &copied))
-        return "<no answer>";
-    return std::string(text, copied);
 }
 
 void SetText(HWND window, const std::string& text) {

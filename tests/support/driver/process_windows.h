@@ -3,6 +3,8 @@
 // does: found by class, title or a control they hold; texts read and set
 // through the messages the system carries across processes.
 
+#include "tests/support/window_text.h"
+
 #include <windows.h>
 
 #include <string>
@@ -25,7 +27,6 @@ HWND FindDialogWithControl(DWORD processId, int controlId);
 // A visible popup menu window of the process.
 HWND FindPopupMenu(DWORD processId);
 
-std::string TextOf(HWND window);
 void SetText(HWND window, const std::string& text);
 std::string ControlText(HWND dialog, int controlId);
 void SetControlText(HWND dialog, int controlId, const std::string& text);
