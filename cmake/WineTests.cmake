@@ -9,7 +9,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
     "WINEPREFIX=${MONETRIX_WINEPREFIX}"
     WINEARCH=win32
     WINEDEBUG=-all
-    "WINEDLLOVERRIDES=mscoree,mshtml="
+    "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d"
     LC_ALL=C
     wine)
 

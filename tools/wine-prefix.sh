@@ -23,7 +23,7 @@ WINEPREFIX=$(realpath -m "$1")
 shift
 # No prompt to install Mono or Gecko, which Monetrix does not use, and no
 # menu entries or file types of Wine's in the person's desktop.
-export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 
 # Wine's output goes nowhere: the background services the first program
 # starts would otherwise inherit the caller's pipes and hold them open.

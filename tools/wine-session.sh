@@ -11,8 +11,10 @@
 set -euo pipefail
 
 prefix=$(realpath -m "$1"); shift
-export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C
+export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all LC_ALL=C
+# No Mono or Gecko prompt can block a run, and shortcuts that a test's setup
+# makes stay out of the person's own menus.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 
 session_tmp=$(mktemp -d "${TMPDIR:-/tmp}/monetrix-session.XXXXXX")
 export MONETRIX_SESSION_TMP="$session_tmp"

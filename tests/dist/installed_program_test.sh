@@ -17,6 +17,10 @@ if [ $# -ne 2 ]; then
   exit 2
 fi
 deb=$1 check_program=$2
+if [ ! -f "$deb" ]; then
+  echo "no $deb: make it with cpack --preset windows" >&2
+  exit 1
+fi
 scratch=$(mktemp -d)
 data=$scratch/data/monetrix
 stop_wine() {
