@@ -88,6 +88,7 @@ for place in "$scratch/plain" "$scratch/with space" "$scratch/\$HOME \"q\" \`x\`
   # A string value's escapes come off first, then the Exec quoting, which
   # is the shell's inside double quotes.
   exec_line=$(sed -n 's/^Exec=//p' "$entry" | string_value | sed 's/%%/%/g')
+  arguments=()
   eval "arguments=($exec_line)"
   check "Exec is this monetrix command" \
     test "$(printf '%s\n' "${arguments[@]}")" = "$place/bin/monetrix"
