@@ -16,6 +16,14 @@ namespace {
 // Where Wine's own tray waits: right of where the program's windows appear.
 constexpr POINT kTrayParking = {600, 0};
 
+// A converter of any process; null when there is none.
+HWND AnyConverter() {
+    DWORD processId = 0;
+    if (HWND converter = FindWindowA("#32770", kConverterTitle))
+        GetWindowThreadProcessId(converter, &processId);
+    return processId ? FindConverter(processId) : nullptr;
+}
+
 // The converter's maps and unmaps once it was shown and hidden by its first
 // paint: a window manager frames it, and lets it go when Wine withdraws it.
 std::string ShownOnce() {
@@ -33,8 +41,18 @@ bool ProgramRun::Fail(const std::string& why) {
 bool ProgramRun::StartIntoTray() {
     if (!m_process.Start())
         return Fail("the program did not start");
-    if (!PumpMessagesUntil([&] { return (m_converter = FindConverter(ProcessId())) != nullptr; }))
+    m_processId = m_process.Id();
+    return WaitIntoTray();
+}
+
+bool ProgramRun::WaitIntoTray() {
+    const auto converterFound = [&] {
+        m_converter = m_processId ? FindConverter(m_processId) : AnyConverter();
+        return m_converter != nullptr;
+    };
+    if (!PumpMessagesUntil(converterFound))
         return Fail("no converter window");
+    GetWindowThreadProcessId(m_converter, &m_processId);
     if (!PumpMessagesUntil([&] { return m_maps.Of(kConverterTitlePattern) == ShownOnce(); }))
         return Fail("not shown once and hidden; maps and unmaps: " +
                     m_maps.Of(kConverterTitlePattern));

@@ -22,13 +22,13 @@ public:
     enum class Press { RealClick, ShellMessage };
 
     // rateFile: what valor.vq holds before the start; none: no file.
-    explicit ProgramRun(const std::optional<std::string>& rateFile);
+    explicit ProgramRun(const std::optional<std::string>& rateFile = std::nullopt);
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     // For what has to be in place before the start, and the rate file after.
     MonetrixProcess& Process() { return m_process; }
-    DWORD ProcessId() const { return m_process.Id(); }
+    DWORD ProcessId() const { return m_processId; }
     HWND Converter() const { return m_converter; }
     // Why the last step that returned false failed.
     const std::string& Failure() const { return m_failure; }
@@ -36,6 +36,9 @@ public:
     // Starts the program; true once it is in the tray. Then moves Wine's own
     // tray out of the way of the program's windows.
     bool StartIntoTray();
+    // For a program started another way (a shortcut, a command) after this
+    // object was made: as StartIntoTray, for the first converter that shows.
+    bool WaitIntoTray();
     // A left press on the tray icon; true once the converter is shown.
     bool ShowFromTray(Press press = Press::RealClick);
     // A right click on the tray icon; the menu once it is open, else null.
@@ -60,6 +63,7 @@ private:
 
     XMapLog m_maps; // listening before the program starts
     MonetrixProcess m_process;
+    DWORD m_processId = 0; // 0 while none is known
     HWND m_converter = nullptr;
     std::string m_failure;
 };
