@@ -5,9 +5,9 @@
 #include "tests/setup/installation.h"
 #include "tests/setup/registry_value.h"
 #include "tests/setup/shell.h"
+#include "tests/support/driver/program_run.h"
 #include "tests/support/driver/wine_tray.h"
 #include "tests/support/driver/x_display.h"
-#include "tests/support/driver/x_map_log.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/whole_file.h"
 
@@ -20,8 +20,6 @@
 
 namespace {
 
-// Generous: only a broken setup or program waits this long.
-constexpr DWORD kTimeoutMs = 10000;
 const std::set<std::string> kInstalledFiles = {"Desinstalar.exe", "LEEME.txt", "Monetrix.exe"};
 const std::set<std::string> kRateFileOnly = {"valor.vq"};
 
@@ -34,32 +32,29 @@ std::string Quoted(const std::string& path) {
     return "\"" + path + "\"";
 }
 
-// A Monetrix that a shortcut started, found by its converter dialog once it
-// sits in the tray: the dialog shown once and hidden at its first paint, the
-// icon shown. Make it before the start, so that it sees the dialog come.
+// A Monetrix that a shortcut started, driven as the end-to-end tests drive
+// theirs. Watches the display from its making on: make it before the start.
 class ShortcutStartedMonetrix {
 public:
-    bool WaitUntilInTray() {
-        HWND converter = nullptr;
-        const bool inTray = PumpMessagesUntil(
-            [&] {
-                converter = FindWindowA("#32770", "Monetrix ");
-                return converter && m_maps.Of("^Monetrix $") == "MU" && TrayShowsAnIcon();
-            },
-            kTimeoutMs);
-        DWORD processId = 0;
-        if (inTray && GetWindowThreadProcessId(converter, &processId))
-            m_process = OpenProcess(SYNCHRONIZE, FALSE, processId);
-        return m_process != nullptr;
-    }
     ~ShortcutStartedMonetrix() {
         if (m_process)
             CloseHandle(m_process);
     }
+
+    // Opens the shortcut as the shell does; true once Monetrix is in the tray.
+    bool StartFrom(const std::string& shortcut) {
+        if (!OpenAsTheShellDoes(shortcut))
+            return false;
+        if (!m_run.WaitIntoTray())
+            return false;
+        m_process = OpenProcess(SYNCHRONIZE, FALSE, m_run.ProcessId());
+        return m_process != nullptr;
+    }
+    ProgramRun& Run() { return m_run; }
     bool HasEnded() const { return WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }
 
 private:
-    XMapLog m_maps;
+    ProgramRun m_run;
     HANDLE m_process = nullptr;
 };
 
@@ -157,8 +152,7 @@ TEST_F(Setup, SilentInstallPutsFilesShortcutsAndUninstallEntryInThePersonsFolder
 TEST_F(Setup, StartMenuShortcutStartsMonetrixIntoTheTrayInItsFolder) {
     ASSERT_EQ(0u, InstallSilently());
     ShortcutStartedMonetrix monetrix;
-    ASSERT_TRUE(OpenAsTheShellDoes(StartMenuShortcut()));
-    ASSERT_TRUE(monetrix.WaitUntilInTray());
+    ASSERT_TRUE(monetrix.StartFrom(StartMenuShortcut())) << monetrix.Run().Failure();
     // Created empty at the first start, where the shortcut started it.
     EXPECT_EQ(std::optional<std::string>(""), ReadWholeFile(DefaultInstallFolder() + "\\valor.vq"));
 }
@@ -166,14 +160,15 @@ TEST_F(Setup, StartMenuShortcutStartsMonetrixIntoTheTrayInItsFolder) {
 TEST_F(Setup, InstallingOverRunningMonetrixEndsItAndKeepsTheRate) {
     ASSERT_EQ(0u, InstallSilently());
     ShortcutStartedMonetrix monetrix;
-    ASSERT_TRUE(OpenAsTheShellDoes(StartMenuShortcut()));
-    ASSERT_TRUE(monetrix.WaitUntilInTray());
+    ASSERT_TRUE(monetrix.StartFrom(StartMenuShortcut())) << monetrix.Run().Failure();
+    ASSERT_TRUE(monetrix.Run().ShowFromTray()) << monetrix.Run().Failure();
+    monetrix.Run().StoreRate("166.386"); // kept as "166"
     const std::string rateFile = DefaultInstallFolder() + "\\valor.vq";
-    WriteWholeFile(rateFile, "166"); // as "Cambiar" stores it
+    ASSERT_EQ(std::optional<std::string>("166"), ReadWholeFile(rateFile));
 
     ASSERT_EQ(0u, InstallSilently());
     EXPECT_TRUE(monetrix.HasEnded());
-    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }, kTimeoutMs));
+    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }));
     EXPECT_EQ(std::optional<std::string>("166"), ReadWholeFile(rateFile));
     std::set<std::string> expected = kInstalledFiles;
     expected.insert("valor.vq");
@@ -183,12 +178,11 @@ TEST_F(Setup, InstallingOverRunningMonetrixEndsItAndKeepsTheRate) {
 TEST_F(Setup, UninstallEndsRunningMonetrixAndLeavesOnlyTheRateFile) {
     ASSERT_EQ(0u, InstallSilently());
     ShortcutStartedMonetrix monetrix;
-    ASSERT_TRUE(OpenAsTheShellDoes(StartMenuShortcut()));
-    ASSERT_TRUE(monetrix.WaitUntilInTray());
+    ASSERT_TRUE(monetrix.StartFrom(StartMenuShortcut())) << monetrix.Run().Failure();
 
     ASSERT_NO_FATAL_FAILURE(Uninstall());
     EXPECT_TRUE(monetrix.HasEnded());
-    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }, kTimeoutMs));
+    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }));
     ExpectOnlyRateFileLeftIn(DefaultInstallFolder());
 }
 
@@ -199,8 +193,7 @@ TEST_F(Setup, InstallsIntoFolderWithBlanksAndAccentedLetters) {
     EXPECT_FALSE(Exists(DefaultInstallFolder()));
 
     ShortcutStartedMonetrix monetrix;
-    ASSERT_TRUE(OpenAsTheShellDoes(StartupShortcut()));
-    ASSERT_TRUE(monetrix.WaitUntilInTray());
+    ASSERT_TRUE(monetrix.StartFrom(StartupShortcut())) << monetrix.Run().Failure();
     EXPECT_TRUE(Exists(folder + "\\valor.vq"));
 
     ASSERT_NO_FATAL_FAILURE(Uninstall());
