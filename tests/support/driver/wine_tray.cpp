@@ -21,6 +21,19 @@ BOOL CALLBACK StopAtDockedIconBelow(HWND top, LPARAM found) {
         EnumChildWindows(top, StopAtDockedIcon, found);
     return *reinterpret_cast<HWND*>(found) ? FALSE : TRUE;
 }
+
+BOOL CALLBACK CountDockedIcon(HWND window, LPARAM count) {
+    HWND found = nullptr;
+    if (!StopAtDockedIcon(window, LPARAM(&found)))
+        ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+BOOL CALLBACK CountDockedIconsBelow(HWND top, LPARAM count) {
+    CountDockedIcon(top, count);
+    EnumChildWindows(top, CountDockedIcon, count);
+    return TRUE;
+}
 } // namespace
 
 HWND WineTrayWindow() {
@@ -42,6 +55,12 @@ bool TrayShowsAnIcon() {
     HWND tray = WineTrayWindow();
     HWND docked = DockedTrayIcon();
     return (tray && IsWindowVisible(tray)) || (docked && IsWindowVisible(docked));
+}
+
+int TrayIconCount() {
+    int count = 0;
+    EnumWindows(CountDockedIconsBelow, LPARAM(&count));
+    return count;
 }
 
 void MoveTrayTo(int x, int y) {

@@ -16,6 +16,8 @@ HWND DockedTrayIcon();
 bool DockedIconTakesClicks();
 // Some tray holds an icon (the tests run one program at a time).
 bool TrayShowsAnIcon();
+// The icons in either tray: Wine makes a small window for each.
+int TrayIconCount();
 // Our windows appear at (0, 0), over Wine's own tray: move it out of their
 // way. Through Wine, not X, so that Wine knows where its icons are. A docked
 // icon stays where the desktop put it.
