@@ -1,7 +1,7 @@
 # Windows tests run under Wine, in a private prefix inside the build tree.
-# tools/wine-prefix.sh prepares and warms that prefix before CTest starts:
-# a cold Wine start inside CTest leaves background services holding its
-# output pipe open, and CTest then hangs.
+# tools/wine-session.sh prepares it (with tools/wine-prefix.sh) and warms it
+# before CTest starts: a cold Wine start inside CTest leaves background
+# services holding its output pipe open, and CTest then hangs.
 set(MONETRIX_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefix for the tests")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR
@@ -9,7 +9,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
     "WINEPREFIX=${MONETRIX_WINEPREFIX}"
     WINEARCH=win32
     WINEDEBUG=-all
-    "WINEDLLOVERRIDES=mscoree,mshtml="
+    "WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d"
     LC_ALL=C
     wine)
 

@@ -8,7 +8,8 @@ packages=(
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
   xvfb xdotool x11-utils x11-xserver-utils imagemagick zip
-  clang fonts-wine openbox trayer desktop-file-utils python3
+  clang fonts-wine openbox trayer desktop-file-utils python3 nsis
+  lintian man-db file
 )
 
 missing_of() {

@@ -12,8 +12,10 @@
 set -euo pipefail
 
 prefix=$(realpath -m "$1"); shift
-export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C
+export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all LC_ALL=C
+# No Mono or Gecko prompt can block a run, and shortcuts that a test's setup
+# makes stay out of the person's own menus.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 
 session_tmp=$(mktemp -d "${TMPDIR:-/tmp}/monetrix-session.XXXXXX")
 export MONETRIX_SESSION_TMP="$session_tmp"
@@ -98,38 +100,13 @@ fi
 # Windows programs of the tests hand this to the X tools they start.
 export MONETRIX_X_DISPLAY="$DISPLAY"
 
-if [ ! -f "$prefix/system.reg" ]; then
-  mkdir -p "$prefix"
-  wineboot -i >/dev/null 2>&1 </dev/null
+fresh=""
+[ -f "$prefix/system.reg" ] || fresh=1
+"$(dirname "$0")/wine-prefix.sh" "$prefix"
+if [ -n "$fresh" ]; then
   # A crashing test program ends with its exception code instead of waiting
   # in Wine's debugger until CTest's timeout.
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d '' /f >/dev/null 2>&1 </dev/null
-  wineserver -w
-fi
-
-# Debian's Wine looks for Windows' fonts only in the prefix, not where
-# fonts-wine puts them; without them "MS Sans Serif" falls back to a wider
-# face and the dialogs no longer fit their texts. Copying at every session
-# also repairs prefixes made before.
-mkdir -p "$prefix/drive_c/windows/Fonts"
-cp -u /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
-
-# Without a window manager every hide waits ~2 s unless Wine's windows are
-# unmanaged; with one, they must stay managed to get frames and focus. The
-# same prefix may serve both, so the value follows the display each time.
-unmanaged_now() {
-  awk '/^\[/ { section = ($0 ~ /^\[Software\\\\Wine\\\\X11 Driver\]/) }
-       section && /^"Managed"="N"$/ { found = 1 }
-       END { exit !found }' "$prefix/user.reg"
-}
-x11_key='HKCU\Software\Wine\X11 Driver'
-if has_window_manager; then
-  if unmanaged_now; then
-    wine reg delete "$x11_key" /v Managed /f >/dev/null 2>&1 </dev/null
-    wineserver -w
-  fi
-elif ! unmanaged_now; then
-  wine reg add "$x11_key" /v Managed /d N /f >/dev/null 2>&1 </dev/null
   wineserver -w
 fi
 

@@ -90,10 +90,8 @@ protected:
 
     // The command line the recorder was started with.
     std::optional<std::string> WaitForRecord() const {
-        constexpr DWORD kGiveUpMs = 10000; // only keeps a failed launch from hanging
         std::optional<std::string> record;
-        PumpMessagesUntil([&] { return (record = ReadWholeFile(m_recordFile)).has_value(); },
-                          kGiveUpMs);
+        PumpMessagesUntil([&] { return (record = ReadWholeFile(m_recordFile)).has_value(); });
         return record;
     }
 

@@ -17,7 +17,6 @@
 namespace {
 
 const char amount[] = "100";
-constexpr DWORD iconWaitMs = 10000;
 
 // What the program shows for the amount when the rate file holds fileBytes,
 // computed by the core in this process: the text is at most the first three
@@ -44,16 +43,15 @@ struct RunOutcome {
 // end with exit code 0 and take its icon along.
 RunOutcome RunAndConvert(ProgramRun& program, const char* rateToStore = nullptr) {
     RunOutcome outcome;
-    EXPECT_TRUE(program.StartIntoTray());
-    EXPECT_TRUE(program.ShowFromTray(false));
+    EXPECT_TRUE(program.StartIntoTray()) << program.Failure();
+    EXPECT_TRUE(program.ShowFromTray(ProgramRun::Press::ShellMessage)) << program.Failure();
     outcome.shown.toPesetas = program.Convert(amount, IDC_TO_PESETAS);
     outcome.shown.toEuros = program.Convert(amount, IDC_TO_EUROS);
     if (rateToStore)
         outcome.notice = program.StoreRate(rateToStore);
     program.End(ProgramRun::Ending::TrayClose);
     EXPECT_EQ(0u, program.WaitForExit()) << "did not end normally";
-    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }, iconWaitMs))
-        << "icon left behind";
+    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); })) << "icon left behind";
     return outcome;
 }
 

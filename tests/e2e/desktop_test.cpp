@@ -2,6 +2,7 @@
 // windows, and its icon docks in the desktop's own notification area. Real
 // mouse clicks throughout. The desktop tier runs these in a session started
 // with MONETRIX_DESKTOP=1.
+#include "tests/support/converter_window.h"
 #include "tests/support/driver/monetrix_test.h"
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/screenshot.h"
@@ -69,7 +70,7 @@ TEST_F(OnADesktop, IconDocksInTheDesktopsTrayAndALeftClickShowsTheFramedConverte
     EXPECT_FALSE(wineTray && IsWindowVisible(wineTray)) << "Wine's own tray came up";
 
     ASSERT_NO_FATAL_FAILURE(ShowFromTray());
-    EXPECT_NE(std::string::npos, FrameExtentsOf("^Monetrix $").find(" = "))
+    EXPECT_NE(std::string::npos, FrameExtentsOf(kConverterTitlePattern).find(" = "))
         << "the window manager does not frame the converter";
     EXPECT_EQ("1992.00", Convert("12", IDC_TO_PESETAS));
     SetAmount("");

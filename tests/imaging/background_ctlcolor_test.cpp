@@ -1,6 +1,7 @@
 // Control colours of a background dialog: which controls draw transparently
 // over the image, and which keep the dialog's defaults.
 #include "tests/imaging/test_dialog.h"
+#include "tests/support/window_text.h"
 
 #include "res/resource.h"
 
@@ -43,12 +44,6 @@ HWND MakeChild(HWND dialog, LPCSTR className, DWORD style = 0) {
                            GetModuleHandleA(nullptr), nullptr);
 }
 
-std::string ClassName(HWND window) {
-    char name[256] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
 // A window class of this module whose name differs from the trackbar's in
 // case only; registered for the life of the object.
 class UpperCaseTrackbarClass {
@@ -72,7 +67,7 @@ TEST(BackgroundControlColors, TransparentForButtonsAndStaticsOnlyWhileThereIsAnI
     dialog.RunWhileOpen([&] {
         const HWND window = dialog.m_hWnd;
         const HWND trackbar = MakeChild(window, TRACKBAR_CLASSA);
-        ASSERT_EQ("msctls_trackbar32", ClassName(trackbar));
+        ASSERT_EQ("msctls_trackbar32", ClassOf(trackbar));
         const HWND staticText = MakeChild(window, "STATIC");
 
         struct Case {
@@ -124,7 +119,7 @@ TEST(BackgroundControlColors, TheTrackbarNameIsMatchedCaseSensitively) {
     dialog.RunWhileOpen([&] {
         ASSERT_TRUE(dialog.SetBackground(IDB_BACKGROUND, CBackgroundDialog::BG_TILE));
         const HWND lookalike = MakeChild(dialog.m_hWnd, UpperCaseTrackbarClass::name);
-        ASSERT_EQ(UpperCaseTrackbarClass::name, ClassName(lookalike));
+        ASSERT_EQ(UpperCaseTrackbarClass::name, ClassOf(lookalike));
 
         const Answer answer = AskColors(dialog.m_hWnd, CTLCOLOR_STATIC, lookalike);
         EXPECT_EQ(GetStockObject(NULL_BRUSH), answer.brush);

@@ -46,7 +46,7 @@ const std::vector<ExpectedLayout>& ExpectedLayouts() {
              {IDC_STATIC, "Static", "Monetrix Versi\xF3n 1.0 ", {40, 10, 119, 8}},
              {IDC_STATIC, "Static", "\xA9 1999 VELTRANO", {40, 20, 119, 8}},
              {IDOK, "Button", "Aceptar", {178, 7, 32, 14}},
-             {IDC_STATIC, "Static", "Programado por Jaime Oliveras", {40, 32, 133, 8}},
+             {IDC_STATIC, "Static", "Programado por VELTRANO", {40, 32, 133, 8}},
              {IDC_STATIC,
               "Static",
               "Gr\xE1"

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int runs = 20;
-constexpr DWORD iconWaitMs = 10000;
 
 TEST(StartAndStop, TwentyRunsLeaveNoIconNoProcessAndTheRateFileAsItWas) {
     ASSERT_FALSE(TrayShowsAnIcon());
@@ -23,17 +22,18 @@ TEST(StartAndStop, TwentyRunsLeaveNoIconNoProcessAndTheRateFileAsItWas) {
         SCOPED_TRACE("run " + std::to_string(run));
         const Ending ending = endings[run % std::size(endings)];
         ProgramRun program("166");
-        ASSERT_TRUE(program.StartIntoTray());
+        ASSERT_TRUE(program.StartIntoTray()) << program.Failure();
         // Every other run, a real click on Wine's tray icon.
-        ASSERT_TRUE(program.ShowFromTray(run % 2 == 0));
+        const auto press =
+            run % 2 == 0 ? ProgramRun::Press::RealClick : ProgramRun::Press::ShellMessage;
+        ASSERT_TRUE(program.ShowFromTray(press)) << program.Failure();
         EXPECT_EQ("16600.00", program.Convert("100", IDC_TO_PESETAS));
         const std::string goodbye = program.End(ending);
         if (ending == Ending::Enter) {
             EXPECT_EQ("a", goodbye);
         }
         EXPECT_EQ(0u, program.WaitForExit());
-        EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }, iconWaitMs))
-            << "an icon left behind";
+        EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); })) << "an icon left behind";
         EXPECT_EQ("166", program.Process().RateFileBytes().value_or("<missing>"));
     }
     EXPECT_EQ(0, RunningMonetrixProcesses());

@@ -4,58 +4,52 @@
 #include "converter/converter_dlg.h"
 #include "converter/rate.h"
 #include "res/resource.h"
+#include "tests/support/converter_window.h"
 #include "tests/support/delayed_action.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/pump_messages.h"
+#include "tests/support/top_level_windows.h"
 #include "tests/support/whole_file.h"
+#include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 constexpr UINT closerDelayMs = 10;
 
-struct ThreadWindowSearch {
-    bool (*matches)(HWND);
-    HWND found;
-};
-
-BOOL CALLBACK CheckThreadWindow(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<ThreadWindowSearch*>(param);
-    if (IsWindowVisible(window) && search->matches(window)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // A visible top-level window of this thread.
 HWND FindThreadWindow(bool (*matches)(HWND)) {
-    ThreadWindowSearch search{matches, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), CheckThreadWindow, LPARAM(&search));
-    return search.found;
-}
-
-bool HasClass(HWND window, const char* name) {
-    char className[16] = "";
-    GetClassNameA(window, className, sizeof className);
-    return lstrcmpA(className, name) == 0;
+    for (HWND window : ThreadWindows())
+        if (IsWindowVisible(window) && matches(window))
+            return window;
+    return nullptr;
 }
 
 bool IsRateDialog(HWND window) {
-    return HasClass(window, "#32770") && GetDlgItem(window, IDC_RATE_NEW);
+    return IsDialog(window) && GetDlgItem(window, IDC_RATE_NEW);
 }
 
 // The only dialog that a conversion opens.
 bool IsAboutBox(HWND window) {
-    return HasClass(window, "#32770") && GetDlgItem(window, IDOK) && !IsRateDialog(window);
+    return IsDialog(window) && GetDlgItem(window, IDOK) && !IsRateDialog(window);
 }
 
-bool IsPopupMenu(HWND window) {
-    return HasClass(window, "#32768");
+// The converter: the application's main window, once it has one.
+HWND MainWindow() {
+    const CWnd* main = AfxGetApp()->m_pMainWnd;
+    return main ? main->GetSafeHwnd() : nullptr;
 }
 
-void Click(HWND button) {
-    SendMessageA(button, BM_CLICK, 0, 0);
+// The converter's first paint, seen as this thread's loops take it from the
+// queue: it is handled before the loop asks for the next message.
+bool converterPainted = false;
+
+LRESULT CALLBACK WatchForPaint(int code, WPARAM removal, LPARAM messageParam) {
+    const auto* message = reinterpret_cast<const MSG*>(messageParam);
+    if (code == HC_ACTION && removal == PM_REMOVE && message->message == WM_PAINT &&
+        message->hwnd && message->hwnd == MainWindow())
+        converterPainted = true;
+    return CallNextHookEx(nullptr, code, removal, messageParam);
 }
 } // namespace
 
@@ -67,8 +61,13 @@ ConverterSession::ConverterSession(const std::string& rateFile)
 bool ConverterSession::Run(std::vector<TimerScript::Step> steps) {
     steps.insert(steps.begin(), [this] { ShowFromTray(); });
     steps.push_back([this] { PostMessageA(m_converter, WM_SYSCOMMAND, SC_CLOSE, 0); });
-    TimerScript script(std::move(steps));
+    // A step cannot wait for the paint: the loop that shows the converter
+    // waits for the step.
+    TimerScript script(std::move(steps), [] { return converterPainted; });
+    converterPainted = false;
+    HHOOK watch = SetWindowsHookExA(WH_GETMESSAGE, WatchForPaint, nullptr, GetCurrentThreadId());
     AfxGetApp()->InitInstance();
+    UnhookWindowsHookEx(watch);
     m_converter = nullptr;
     return script.Finished();
 }
@@ -81,34 +80,25 @@ std::string ConverterSession::RateFileBytes() const {
     return ReadWholeFile(m_directory.PathOf("valor.vq")).value_or("<missing>");
 }
 
-// The shell's report of a left press. The converter's own first paint hides
-// it once, so the press may have to come again.
+// The steps start once the converter is in the tray, its first paint done
+// (which hides it); then the shell's report of a left press.
 void ConverterSession::ShowFromTray() {
-    m_converter = AfxGetApp()->m_pMainWnd->GetSafeHwnd();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        PostMessageA(m_converter, WM_ICON_NOTIFY, IDR_TRAYMENU, WM_LBUTTONDOWN);
-        PumpPendingMessages();
-        if (IsWindowVisible(m_converter))
-            return;
-    }
-    ADD_FAILURE() << "the converter did not show from its tray icon";
+    m_converter = MainWindow();
+    EXPECT_TRUE(converterPainted) << "the converter was not painted";
+    PostMessageA(m_converter, WM_ICON_NOTIFY, IDR_TRAYMENU, WM_LBUTTONDOWN);
+    EXPECT_TRUE(PumpMessagesUntil([this] { return IsWindowVisible(m_converter) != FALSE; }))
+        << "the converter did not show from its tray icon";
 }
 
 std::string ConverterSession::Convert(const std::string& amount, int buttonId) {
-    SetWindowTextA(AmountField(), amount.c_str());
-    if (buttonId == IDC_TO_PESETAS && IsCreditsKeyword(amount)) {
-        DelayedAction closeAbout(
-            closerDelayMs, [] { PostMessageA(FindThreadWindow(IsAboutBox), WM_COMMAND, IDOK, 0); },
-            [] { return FindThreadWindow(IsAboutBox) != nullptr; });
-        Click(GetDlgItem(m_converter, buttonId));
-        EXPECT_TRUE(closeAbout.HasRun()) << "no About box for the keyword";
-    } else {
-        Click(GetDlgItem(m_converter, buttonId));
-    }
-
-    std::string text(size_t(GetWindowTextLengthA(AmountField())) + 1, '\0');
-    text.resize(size_t(GetWindowTextA(AmountField(), text.data(), int(text.size()))));
-    return text;
+    if (buttonId != IDC_TO_PESETAS || !IsCreditsKeyword(amount))
+        return ::Convert(m_converter, amount, buttonId);
+    DelayedAction closeAbout(
+        closerDelayMs, [] { PostMessageA(FindThreadWindow(IsAboutBox), WM_COMMAND, IDOK, 0); },
+        [] { return FindThreadWindow(IsAboutBox) != nullptr; });
+    const std::string result = ::Convert(m_converter, amount, buttonId);
+    EXPECT_TRUE(closeAbout.HasRun()) << "no About box for the keyword";
+    return result;
 }
 
 void ConverterSession::Repaint() {
@@ -123,15 +113,15 @@ void ConverterSession::OpenRateDialog(const char* textToStore) {
         [&] {
             HWND dialog = FindThreadWindow(IsRateDialog);
             if (textToStore) {
-                SetWindowTextA(GetDlgItem(dialog, IDC_RATE_NEW), textToStore);
+                SetControlText(dialog, IDC_RATE_NEW, textToStore);
                 MessageBoxAnswerer answerer;
-                Click(GetDlgItem(dialog, IDOK));
+                ClickButton(dialog, IDOK);
                 noticeAnswered = answerer.Answered();
             }
             PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         },
         [] { return FindThreadWindow(IsRateDialog) != nullptr; });
-    Click(GetDlgItem(m_converter, IDC_RATE));
+    ClickButton(m_converter, IDC_RATE);
     EXPECT_TRUE(useAndClose.HasRun()) << "the rate dialog did not open";
     if (textToStore) {
         EXPECT_TRUE(noticeAnswered) << "no restart notice after storing " << textToStore;

@@ -2,9 +2,10 @@
 // The real application run inside the test process, so that the test can
 // count the process's objects: the application object's InitInstance on this
 // thread, in a scratch directory holding the given rate file. Once the
-// converter has been shown from its tray icon, the test's steps run one per
-// timer tick inside the converter's modal loop; then the converter is closed
-// as the tray menu's "Cerrar Monetrix" does.
+// converter is in the tray (its first paint done) and has been shown from
+// its tray icon, the test's steps run one per timer tick inside the
+// converter's modal loop; then the converter is closed as the tray menu's
+// "Cerrar Monetrix" does.
 //
 // The operations are for steps: each acts as a user would, through the
 // windows, and is over when it returns.

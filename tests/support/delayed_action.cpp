@@ -1,8 +1,6 @@
 #include "tests/support/delayed_action.h"
 
-namespace {
-constexpr DWORD giveUpWaitingMs = 10000;
-} // namespace
+#include "tests/support/waits.h"
 
 DelayedAction::DelayedAction(UINT delayMs, std::function<void()> action,
                              std::function<bool()> readyWhen)
@@ -10,7 +8,7 @@ DelayedAction::DelayedAction(UINT delayMs, std::function<void()> action,
       m_start(GetTickCount()) {}
 
 void DelayedAction::OnTick() {
-    if (m_readyWhen && !m_readyWhen() && GetTickCount() - m_start < giveUpWaitingMs)
+    if (m_readyWhen && !m_readyWhen() && GetTickCount() - m_start < kGiveUpMs)
         return; // the timer fires again
     Stop();
     m_hasRun = true;

@@ -2,8 +2,8 @@
 // Runs an action once, after a delay, from whatever message loop this thread
 // is in then (a modal dialog's, a message box's, a menu's): a thread timer.
 // With readyWhen, the action waits further until that holds, checked at every
-// delay; after 10 s it runs anyway, so that a broken test fails instead of
-// hanging. Destroying the object first cancels the action.
+// delay; after kGiveUpMs (waits.h) it runs anyway, so that a broken test
+// fails instead of hanging. Destroying the object first cancels the action.
 //
 // A timer can fire before a modal loop has first been idle, that is before
 // the loop has shown its dialog: wait for what the action needs.

@@ -1,24 +1,12 @@
 #include "tests/support/message_box_answerer.h"
 
+#include "tests/support/message_box.h"
+#include "tests/support/top_level_windows.h"
+#include "tests/support/waits.h"
 #include "tests/support/window_text.h"
-
-#include <vector>
 
 namespace {
 constexpr UINT pollMs = 10;
-constexpr DWORD giveUpMs = 10000;
-constexpr int messageBoxTextId = 0xFFFF;
-
-BOOL CALLBACK AddWindow(HWND window, LPARAM list) {
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    return TRUE;
-}
-
-std::vector<HWND> ThreadWindows() {
-    std::vector<HWND> windows;
-    EnumThreadWindows(GetCurrentThreadId(), AddWindow, LPARAM(&windows));
-    return windows;
-}
 
 // A box may also hold hidden buttons and icons, which its style does not use.
 std::vector<HWND> VisibleChildren(HWND box) {
@@ -36,20 +24,17 @@ MessageBoxAnswerer::MessageBoxAnswerer(int button)
         m_windowsBefore.insert(window);
 }
 
-// A message box is a new, visible dialog-class window with the text static.
 HWND MessageBoxAnswerer::FindNewMessageBox() const {
-    for (HWND window : ThreadWindows()) {
-        if (!m_windowsBefore.count(window) && IsWindowVisible(window) &&
-            ClassOf(window) == "#32770" && GetDlgItem(window, messageBoxTextId))
+    for (HWND window : ThreadWindows())
+        if (!m_windowsBefore.count(window) && IsMessageBox(window))
             return window;
-    }
     return nullptr;
 }
 
 void MessageBoxAnswerer::OnTick() {
     HWND box = FindNewMessageBox();
     if (!box) {
-        if (GetTickCount() - m_start > giveUpMs)
+        if (GetTickCount() - m_start > kGiveUpMs)
             Stop();
         return;
     }
@@ -60,7 +45,7 @@ void MessageBoxAnswerer::OnTick() {
 void MessageBoxAnswerer::Answer(HWND box) {
     m_answered = true;
     m_caption = TextOf(box);
-    m_text = TextOf(GetDlgItem(box, messageBoxTextId));
+    m_text = MessageBoxText(box);
     m_owner = GetWindow(box, GW_OWNER);
     for (HWND child : VisibleChildren(box)) {
         const LONG style = GetWindowLongA(child, GWL_STYLE);

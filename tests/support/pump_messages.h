@@ -5,11 +5,13 @@
 // another process as well as for this thread's windows. The timeout only
 // keeps a broken test from hanging: never assert on how long something took.
 
+#include "tests/support/waits.h"
+
 #include <windows.h>
 
 #include <functional>
 
-bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs = 5000);
+bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs = kGiveUpMs);
 
 // Dispatches what is queued now (paint, posted messages), then returns.
 void PumpPendingMessages();

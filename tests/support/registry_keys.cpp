@@ -1,19 +1,20 @@
 #include "tests/support/registry_keys.h"
 
+#include <gtest/gtest.h>
 #include <shlwapi.h>
-
-#include <stdexcept>
 
 namespace {
 
 constexpr char kCopiesPath[] = "Software\\MonetrixTests\\SavedKeys\\";
 
+// Null, with a test failure, when the key cannot be made.
 HKEY OpenOrCreate(HKEY root, const std::string& path) {
     HKEY key;
     if (RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
-        throw std::runtime_error("cannot create key " + path);
-    return key;
+                        nullptr) == ERROR_SUCCESS)
+        return key;
+    ADD_FAILURE() << "cannot create key " << path;
+    return nullptr;
 }
 
 bool Exists(HKEY root, const std::string& path) {
@@ -29,16 +30,18 @@ bool Exists(HKEY root, const std::string& path) {
 void SetDefaultValue(HKEY root, const std::string& path, const std::string& text,
                      bool withTerminator) {
     HKEY key = OpenOrCreate(root, path);
+    if (!key)
+        return;
     const DWORD size = DWORD(text.size() + (withTerminator ? 1 : 0));
     const LONG set =
         RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), size);
     RegCloseKey(key);
-    if (set != ERROR_SUCCESS)
-        throw std::runtime_error("cannot set the default value of " + path);
+    EXPECT_EQ(ERROR_SUCCESS, set) << "cannot set the default value of " << path;
 }
 
 void CreateKey(HKEY root, const std::string& path) {
-    RegCloseKey(OpenOrCreate(root, path));
+    if (HKEY key = OpenOrCreate(root, path))
+        RegCloseKey(key);
 }
 
 void DeleteKeyTree(HKEY root, const std::string& path) {
@@ -51,6 +54,10 @@ SavedKey::SavedKey(HKEY root, std::string path) : m_root(root), m_path(std::move
     static int copies = 0;
     m_copyPath = kCopiesPath + std::to_string(++copies);
     HKEY copy = OpenOrCreate(HKEY_CURRENT_USER, m_copyPath);
+    if (!copy) {
+        m_copyPath.clear(); // nothing to restore from
+        return;
+    }
     SHCopyKeyA(m_root, m_path.c_str(), copy, 0);
     RegCloseKey(copy);
 }

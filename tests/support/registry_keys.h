@@ -1,5 +1,6 @@
 #pragma once
 // Registry keys for the launcher's tests, and putting back what they change.
+// A key that cannot be made or set is a test failure.
 
 #include <windows.h>
 

@@ -1,5 +1,6 @@
 #include "tests/support/scratch_directory.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 namespace {
@@ -28,12 +29,14 @@ ScratchDirectory::ScratchDirectory() {
     char folder[MAX_PATH] = "";
     GetTempPathA(sizeof folder, folder);
     static unsigned serial = 0;
-    for (;;) {
+    do {
         m_path = std::string(folder) + "monetrix-test-" + std::to_string(GetCurrentProcessId()) +
                  "-" + std::to_string(++serial);
         if (CreateDirectoryA(m_path.c_str(), nullptr))
-            break;
-    }
+            return;
+    } while (GetLastError() == ERROR_ALREADY_EXISTS);
+    // What goes into it then fails too, and says so.
+    ADD_FAILURE() << "cannot create " << m_path << " (error " << GetLastError() << ")";
 }
 
 ScratchDirectory::~ScratchDirectory() {

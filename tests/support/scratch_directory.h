@@ -2,6 +2,7 @@
 // A fresh, empty directory under the system's temporary folder, removed with
 // everything in it (read-only files too) when the object goes. Tests put the
 // rate file there and run the program, or the application object, in it.
+// When it cannot be made, a test failure.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "tests/support/whole_file.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -15,9 +16,18 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-void WriteWholeFile(const std::string& path, const std::string& bytes) {
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        ADD_FAILURE() << "cannot create " << path << " (error " << GetLastError() << ")";
+        return false;
+    }
     DWORD written = 0;
-    WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+    const BOOL wrote = WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
     CloseHandle(file);
+    if (!wrote || written != bytes.size()) {
+        ADD_FAILURE() << "wrote " << written << " of " << bytes.size() << " bytes to " << path;
+        return false;
+    }
+    return true;
 }

@@ -7,4 +7,6 @@
 // None when the file cannot be opened (missing, a directory, held by another
 // process without sharing).
 std::optional<std::string> ReadWholeFile(const std::string& path);
-void WriteWholeFile(const std::string& path, const std::string& bytes);
+// Creates or replaces the file; a test failure when it cannot be written
+// whole, and false.
+bool WriteWholeFile(const std::string& path, const std::string& bytes);

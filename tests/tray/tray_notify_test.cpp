@@ -7,6 +7,8 @@
 #include "tests/support/delayed_action.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/pump_messages.h"
+#include "tests/support/top_level_windows.h"
+#include "tests/support/window_text.h"
 #include "tests/tray/recording_main_window.h"
 #include "tests/tray/shell_recorder.h"
 #include "tests/tray/test_menus.h"
@@ -24,19 +26,13 @@ constexpr POINT kCursor = {200, 150};
 
 using Sent = std::vector<WPARAM>;
 
-BOOL CALLBACK CancelDialog(HWND window, LPARAM) {
-    char className[16] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (lstrcmpA(className, "#32770") == 0)
-        PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
-    return TRUE;
-}
-
 // Ends a menu or message box that the test failed to drive, so that a broken
 // test fails instead of hanging.
 void EndStuckLoops() {
     EndMenu();
-    EnumThreadWindows(GetCurrentThreadId(), CancelDialog, 0);
+    for (HWND window : ThreadWindows())
+        if (IsDialog(window))
+            PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
 }
 
 class TrayNotifyTest : public testing::Test {

@@ -75,6 +75,24 @@ EURO_32 = """
 ..###.....##
 ....########
 """
+EURO_48 = """
+.......##########
+.....####......##
+....###..........
+...###...........
+..###............
+###############..
+###############..
+..###............
+..###............
+###############..
+###############..
+..###............
+...###...........
+....###..........
+.....####......##
+.......##########
+"""
 EURO_16 = """
 ..#####
 .##...#
@@ -129,3 +147,18 @@ def icon_images():
         [(GOLD, (3, 4)), (GOLD, (4, 3))],
     )
     return [big, small]
+
+
+def theme_images():
+    """For a Linux desktop's icon theme: the 48 x 48 image, drawn like the
+    32 x 32 one at one and a half times its size, then the icon's two."""
+    gold = Coin(30.0, 30.0, 17.5, GOLD)
+    silver = Coin(15.75, 15.75, 14.5, SILVER, hole=3.9)
+    large = draw_icon(
+        48,
+        [(gold, 3), (silver, 2)],
+        art_pixels(EURO_48, 21, 22),
+        [(GOLD, (19, 19)), (GOLD, (18, 20)), (GOLD, (20, 18)), (GOLD, (17, 21)), (GOLD, (21, 17)),
+         (SILVER, (8, 9)), (SILVER, (9, 8))],
+    )
+    return [large] + icon_images()

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the tray coin as PNG files for a Linux desktop's icon theme:
 
-    icon_png.py THEME_DIR     writes THEME_DIR/{16x16,32x32}/apps/monetrix.png
+    icon_png.py THEME_DIR     writes THEME_DIR/{16x16,32x32,48x48}/apps/monetrix.png
 
 Plain Python (zlib), like the rest of the pixel art: no Pillow needed."""
 
@@ -10,7 +10,7 @@ import sys
 import zlib
 from pathlib import Path
 
-from icon import PALETTE, icon_images
+from icon import PALETTE, theme_images
 
 
 def _chunk(kind, data):
@@ -41,7 +41,7 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     theme = Path(argv[1])
-    for rows, mask in icon_images():
+    for rows, mask in theme_images():
         size = len(rows)
         folder = theme / f"{size}x{size}" / "apps"
         folder.mkdir(parents=True, exist_ok=True)

@@ -2,6 +2,7 @@
 
 #include "tests/support/driver/start_process.h"
 #include "tests/support/driver/x_display.h"
+#include "tests/support/waits.h"
 #include "tests/support/whole_file.h"
 
 namespace {
@@ -17,7 +18,7 @@ MonetrixProcess::~MonetrixProcess() {
     if (m_process.hProcess) {
         if (!HasEnded()) {
             TerminateProcess(m_process.hProcess, 1);
-            WaitForSingleObject(m_process.hProcess, 5000);
+            WaitForSingleObject(m_process.hProcess, kGiveUpMs);
         }
         CloseHandle(m_process.hProcess);
         CloseHandle(m_process.hThread);
@@ -36,6 +37,12 @@ bool MonetrixProcess::HasEnded() const {
 
 bool MonetrixProcess::WaitForEnd(DWORD timeoutMs) {
     return WaitForSingleObject(m_process.hProcess, timeoutMs) == WAIT_OBJECT_0;
+}
+
+DWORD MonetrixProcess::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(m_process.hProcess, &code);
+    return code;
 }
 
 std::string MonetrixProcess::RateFilePath() const {

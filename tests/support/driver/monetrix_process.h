@@ -22,6 +22,8 @@ public:
     DWORD Id() const { return m_process.dwProcessId; }
     bool HasEnded() const;
     bool WaitForEnd(DWORD timeoutMs);
+    // Once it has ended; STILL_ACTIVE before.
+    DWORD ExitCode() const;
 
     std::string RateFilePath() const;
     // The bytes of valor.vq in the working directory; none when missing.

@@ -1,10 +1,10 @@
 #pragma once
 // Base of the end-to-end tests: drives the real program from outside, as its
-// user would, with real clicks on Wine's tray and real key presses where the
-// way a key arrives matters, and window messages elsewhere.
+// user would, with real clicks on the tray and real key presses where the
+// way a key arrives matters, and window messages elsewhere. It owns the one
+// driver (program_run.h) and turns what the driver reports into assertions.
 
-#include "tests/support/driver/monetrix_process.h"
-#include "tests/support/driver/x_map_log.h"
+#include "tests/support/driver/program_run.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,7 @@ protected:
     void TearDown() override;
 
     // Starts the program with valor.vq holding rateFile (none: no file) and
-    // waits until it sits in the tray: its window shown once and hidden at
-    // its first paint, its icon shown. Then moves the tray out of the way of
-    // the program's windows.
+    // waits until it sits in the tray (program_run.h).
     void Start(const std::optional<std::string>& rateFile);
     // A left click on the tray icon; waits until the converter shows.
     void ShowFromTray();
@@ -35,9 +33,10 @@ protected:
     bool WaitUntil(const std::function<bool()>& condition);
     bool WaitForProgramEnd();
 
-    DWORD ProcessId() const { return m_program->Id(); }
-    HWND Converter() const { return m_converter; }
-    MonetrixProcess& Program() { return *m_program; }
+    DWORD ProcessId() const { return m_run->ProcessId(); }
+    HWND Converter() const { return m_run->Converter(); }
+    MonetrixProcess& Program() { return m_run->Process(); }
+    ProgramRun& Run() { return *m_run; }
 
     std::string Amount() const;
     void SetAmount(const std::string& text);
@@ -45,7 +44,5 @@ protected:
     std::string Convert(const std::string& amount, int buttonId);
 
 private:
-    XMapLog m_maps;
-    std::unique_ptr<MonetrixProcess> m_program;
-    HWND m_converter = nullptr;
+    std::unique_ptr<ProgramRun> m_run;
 };

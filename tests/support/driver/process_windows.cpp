@@ -1,25 +1,8 @@
 #include "tests/support/driver/process_windows.h"
 
-#include "resource.h"
+#include "tests/support/converter_window.h"
 
 namespace {
-constexpr UINT kSendTimeoutMs = 5000;
-constexpr int kMessageBoxTextId = 0xFFFF;
-
-struct Search {
-    DWORD processId;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK AddIfOfProcess(HWND window, LPARAM searchParam) {
-    auto* search = reinterpret_cast<Search*>(searchParam);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId)
-        search->found.push_back(window);
-    return TRUE;
-}
-
 template <typename Predicate> HWND FindTopLevel(DWORD processId, Predicate matches) {
     for (HWND window : TopLevelWindows(processId))
         if (matches(window))
@@ -28,27 +11,18 @@ template <typename Predicate> HWND FindTopLevel(DWORD processId, Predicate match
 }
 
 bool IsVisibleDialog(HWND window) {
-    return IsWindowVisible(window) && ClassOf(window) == "#32770";
+    return IsWindowVisible(window) && IsDialog(window);
 }
 } // namespace
 
-std::vector<HWND> TopLevelWindows(DWORD processId) {
-    Search search{processId, {}};
-    EnumWindows(AddIfOfProcess, LPARAM(&search));
-    return search.found;
-}
-
 HWND FindConverter(DWORD processId) {
     return FindTopLevel(processId, [](HWND window) {
-        return ClassOf(window) == "#32770" && TextOf(window) == "Monetrix ";
+        return IsDialog(window) && TextOf(window) == kConverterTitle;
     });
 }
 
 HWND FindMessageBox(DWORD processId) {
-    return FindTopLevel(processId, [](HWND window) {
-        return IsVisibleDialog(window) && GetDlgItem(window, kMessageBoxTextId) &&
-               !GetDlgItem(window, IDC_RATE_SHOWN) && TextOf(window) != kAboutBoxTitle;
-    });
+    return FindTopLevel(processId, IsMessageBox);
 }
 
 HWND FindDialogTitled(DWORD processId, const char* title) {
@@ -64,27 +38,8 @@ HWND FindDialogWithControl(DWORD processId, int controlId) {
 }
 
 HWND FindPopupMenu(DWORD processId) {
-    return FindTopLevel(processId, [](HWND window) {
-        return IsWindowVisible(window) && ClassOf(window) == "#32768";
-    });
-}
-
-void SetText(HWND window, const std::string& text) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(window, WM_SETTEXT, 0, LPARAM(text.c_str()), SMTO_ABORTIFHUNG,
-                        kSendTimeoutMs, &result);
-}
-
-std::string ControlText(HWND dialog, int controlId) {
-    return TextOf(GetDlgItem(dialog, controlId));
-}
-
-void SetControlText(HWND dialog, int controlId, const std::string& text) {
-    SetText(GetDlgItem(dialog, controlId), text);
-}
-
-std::string MessageBoxText(HWND box) {
-    return ControlText(box, kMessageBoxTextId);
+    return FindTopLevel(processId,
+                        [](HWND window) { return IsWindowVisible(window) && IsPopupMenu(window); });
 }
 
 HWND FocusOfThreadOf(HWND window) {
@@ -93,18 +48,4 @@ HWND FocusOfThreadOf(HWND window) {
     if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
         return nullptr;
     return info.hwndFocus;
-}
-
-void ClickButton(HWND dialog, int buttonId) {
-    SendAndWait(GetDlgItem(dialog, buttonId), BM_CLICK, 0, 0);
-}
-
-void PostClick(HWND dialog, int buttonId) {
-    PostMessageA(GetDlgItem(dialog, buttonId), BM_CLICK, 0, 0);
-}
-
-bool SendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    DWORD_PTR result = 0;
-    return SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs,
-                               &result) != 0;
 }

@@ -1,8 +1,11 @@
 #include "tests/support/driver/program_run.h"
 
+#include "converter/converter_dlg.h"
 #include "res/resource.h"
+#include "tests/support/converter_window.h"
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/wine_tray.h"
+#include "tests/support/driver/x_display.h"
 #include "tests/support/driver/x_input.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/pump_messages.h"
@@ -10,80 +13,103 @@
 #include <tlhelp32.h>
 
 namespace {
-constexpr UINT trayCallbackMessage = WM_USER + 10;
-constexpr DWORD waitMs = 10000; // only keeps a broken run from hanging
-constexpr DWORD showWaitMs = 250;
-constexpr int trayLeft = 600; // right of where the program's windows appear
+// Where Wine's own tray waits: right of where the program's windows appear.
+constexpr POINT kTrayParking = {600, 0};
 
-// Visible and painted since it was last shown: a first paint that hid it
-// again would have left it hidden.
-bool IsShownAndPainted(HWND window) {
-    return IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE);
+// A converter of any process; null when there is none.
+HWND AnyConverter() {
+    DWORD processId = 0;
+    if (HWND converter = FindWindowA("#32770", kConverterTitle))
+        GetWindowThreadProcessId(converter, &processId);
+    return processId ? FindConverter(processId) : nullptr;
+}
+
+// The converter's maps and unmaps once it was shown and hidden by its first
+// paint: a window manager frames it, and lets it go when Wine withdraws it.
+std::string ShownOnce() {
+    return OnDesktop() ? "FUR" : "MU";
 }
 } // namespace
 
 ProgramRun::ProgramRun(const std::optional<std::string>& rateFile) : m_process(rateFile) {}
 
-ProgramRun::~ProgramRun() {
-    if (m_exitCodeHandle)
-        CloseHandle(m_exitCodeHandle);
+bool ProgramRun::Fail(const std::string& why) {
+    m_failure = why;
+    return false;
 }
 
 bool ProgramRun::StartIntoTray() {
     if (!m_process.Start())
-        return false;
-    m_exitCodeHandle = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, m_process.Id());
-    const bool inTray = PumpMessagesUntil(
-        [&] {
-            m_converter = FindConverter(m_process.Id());
-            return m_converter && !IsWindowVisible(m_converter) && TrayShowsAnIcon();
-        },
-        waitMs);
-    if (inTray)
-        MoveTrayTo(trayLeft, 0);
-    return inTray;
+        return Fail("the program did not start");
+    m_processId = m_process.Id();
+    return WaitIntoTray();
 }
 
-// A press that comes before the converter's first paint is undone by it,
-// so the press comes again until the converter stays.
-bool ProgramRun::ShowFromTray(bool withRealClick) {
-    constexpr int attempts = 12;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (withRealClick)
-            ClickAt(FirstTrayIconCenter(), MouseButton::Left);
-        else
-            PostMessageA(m_converter, trayCallbackMessage, IDR_TRAYMENU, WM_LBUTTONDOWN);
-        if (PumpMessagesUntil([&] { return IsShownAndPainted(m_converter); }, showWaitMs))
-            return true;
+bool ProgramRun::WaitIntoTray() {
+    const auto converterFound = [&] {
+        m_converter = m_processId ? FindConverter(m_processId) : AnyConverter();
+        return m_converter != nullptr;
+    };
+    if (!PumpMessagesUntil(converterFound))
+        return Fail("no converter window");
+    GetWindowThreadProcessId(m_converter, &m_processId);
+    if (!PumpMessagesUntil([&] { return m_maps.Of(kConverterTitlePattern) == ShownOnce(); }))
+        return Fail("not shown once and hidden; maps and unmaps: " +
+                    m_maps.Of(kConverterTitlePattern));
+    if (OnDesktop()) {
+        if (!PumpMessagesUntil(DockedTrayIcon))
+            return Fail("no icon docked in the desktop's tray");
+        if (!PumpMessagesUntil(DockedIconTakesClicks))
+            return Fail("the docked icon takes no clicks");
     }
-    return false;
+    if (!PumpMessagesUntil(TrayShowsAnIcon))
+        return Fail("no tray icon");
+    MoveTrayTo(kTrayParking.x, kTrayParking.y);
+    return true;
+}
+
+bool ProgramRun::ShowFromTray(Press press) {
+    if (press == Press::RealClick)
+        ClickAt(FirstTrayIconCenter(), MouseButton::Left);
+    else
+        PostMessageA(m_converter, WM_ICON_NOTIFY, IDR_TRAYMENU, WM_LBUTTONDOWN);
+    if (!PumpMessagesUntil([&] { return IsWindowVisible(m_converter) != FALSE; }))
+        return Fail("the converter did not show");
+    return true;
+}
+
+HWND ProgramRun::OpenTrayMenu() {
+    ClickAt(FirstTrayIconCenter(), MouseButton::Right);
+    HWND menu = nullptr;
+    if (!PumpMessagesUntil([&] { return (menu = FindPopupMenu(ProcessId())) != nullptr; }))
+        Fail("the tray menu did not open");
+    return menu;
 }
 
 std::string ProgramRun::Convert(const std::string& amount, int buttonId) {
-    SetControlText(m_converter, IDC_AMOUNT, amount);
-    ClickButton(m_converter, buttonId);
-    return ControlText(m_converter, IDC_AMOUNT);
+    return ::Convert(m_converter, amount, buttonId);
 }
 
 std::string ProgramRun::StoreRate(const std::string& text) {
-    const DWORD id = m_process.Id();
+    const DWORD id = ProcessId();
     PostClick(m_converter, IDC_RATE);
     HWND rateDialog = nullptr;
     if (!PumpMessagesUntil(
-            [&] { return (rateDialog = FindDialogWithControl(id, IDC_RATE_NEW)) != nullptr; },
-            waitMs))
+            [&] { return (rateDialog = FindDialogWithControl(id, IDC_RATE_NEW)) != nullptr; })) {
+        Fail("the rate dialog did not open");
         return "";
+    }
     SetControlText(rateDialog, IDC_RATE_NEW, text);
     PostClick(rateDialog, IDOK);
     HWND notice = nullptr;
-    PumpMessagesUntil([&] { return (notice = FindMessageBox(id)) != nullptr; }, waitMs);
+    PumpMessagesUntil([&] { return (notice = FindMessageBox(id)) != nullptr; });
     const std::string noticeText = notice ? MessageBoxText(notice) : "";
     if (notice) {
         PostClick(notice, IDOK);
-        PumpMessagesUntil([&] { return !IsWindow(notice); }, waitMs);
+        PumpMessagesUntil([&] { return !IsWindow(notice); });
     }
     PostMessageA(rateDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    PumpMessagesUntil([&] { return !IsWindow(rateDialog); }, waitMs);
+    PumpMessagesUntil([&] { return !IsWindow(rateDialog); });
     return noticeText;
 }
 
@@ -101,19 +127,17 @@ std::string ProgramRun::End(Ending ending) {
     }
     PostKeyPress(field, VK_RETURN);
     HWND goodbye = nullptr;
-    if (!PumpMessagesUntil([&] { return (goodbye = FindMessageBox(m_process.Id())) != nullptr; },
-                           waitMs))
+    if (!PumpMessagesUntil([&] { return (goodbye = FindMessageBox(ProcessId())) != nullptr; })) {
+        Fail("no goodbye box after Enter");
         return "";
+    }
     const std::string text = MessageBoxText(goodbye);
     PostClick(goodbye, IDOK);
     return text;
 }
 
 DWORD ProgramRun::WaitForExit() {
-    DWORD code = STILL_ACTIVE;
-    if (m_process.WaitForEnd(waitMs) && m_exitCodeHandle)
-        GetExitCodeProcess(m_exitCodeHandle, &code);
-    return code;
+    return m_process.WaitForEnd(kGiveUpMs) ? m_process.ExitCode() : STILL_ACTIVE;
 }
 
 int RunningMonetrixProcesses() {

@@ -1,10 +1,16 @@
 #pragma once
-// One run of the real Monetrix.exe in a fresh directory, driven from outside
-// through the steps that the soak repeats: into the tray, shown from its
-// icon, conversions, a stored rate, the end. Built on the same parts as the
-// end-to-end tests' fixture: the process, its windows, Wine's tray, real clicks.
+// The one driver of the real Monetrix.exe from outside: one run of it in a
+// fresh directory, through the steps a user takes. The end-to-end tests'
+// fixture owns one and asserts on what it reports; the soak repeats runs.
+//
+// The program is in the tray when its first paint is done (the converter
+// was shown once and hidden by it, as the X server saw) and its icon is in a
+// tray that takes clicks. Every step after the start counts on that.
 
 #include "tests/support/driver/monetrix_process.h"
+#include "tests/support/driver/x_map_log.h"
+
+#include <windows.h>
 
 #include <optional>
 #include <string>
@@ -12,22 +18,31 @@
 class ProgramRun {
 public:
     enum class Ending { TrayClose, Escape, Enter };
+    // A real click on the tray icon, or the shell's report of one.
+    enum class Press { RealClick, ShellMessage };
 
     // rateFile: what valor.vq holds before the start; none: no file.
-    explicit ProgramRun(const std::optional<std::string>& rateFile);
-    ~ProgramRun();
+    explicit ProgramRun(const std::optional<std::string>& rateFile = std::nullopt);
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
-    // For what has to be in place before the start.
+    // For what has to be in place before the start, and the rate file after.
     MonetrixProcess& Process() { return m_process; }
+    DWORD ProcessId() const { return m_processId; }
+    HWND Converter() const { return m_converter; }
+    // Why the last step that returned false failed.
+    const std::string& Failure() const { return m_failure; }
 
-    // Starts the program; true once its converter exists, hidden, and its
-    // icon is in the tray (which is then moved out of the converter's way).
+    // Starts the program; true once it is in the tray. Then moves Wine's own
+    // tray out of the way of the program's windows.
     bool StartIntoTray();
-    // A left press on the tray icon until the converter is shown and painted:
-    // a real click on Wine's tray, or the shell's callback message.
-    bool ShowFromTray(bool withRealClick);
+    // For a program started another way (a shortcut, a command) after this
+    // object was made: as StartIntoTray, for the first converter that shows.
+    bool WaitIntoTray();
+    // A left press on the tray icon; true once the converter is shown.
+    bool ShowFromTray(Press press = Press::RealClick);
+    // A right click on the tray icon; the menu once it is open, else null.
+    HWND OpenTrayMenu();
 
     // Puts amount into the amount field, clicks the button, returns the field.
     std::string Convert(const std::string& amount, int buttonId);
@@ -44,9 +59,13 @@ public:
     DWORD WaitForExit();
 
 private:
+    bool Fail(const std::string& why);
+
+    XMapLog m_maps; // listening before the program starts
     MonetrixProcess m_process;
-    HANDLE m_exitCodeHandle = nullptr; // the process's, opened while it runs
+    DWORD m_processId = 0; // 0 while none is known
     HWND m_converter = nullptr;
+    std::string m_failure;
 };
 
 // Processes named like the program that are still running.

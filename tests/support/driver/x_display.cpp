@@ -4,12 +4,12 @@
 #include "tests/support/pump_messages.h"
 #include "tests/support/whole_file.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
-#include <stdexcept>
-
 namespace {
-constexpr DWORD kCommandTimeoutMs = 20000;
+// Twice the shared wait: one command may run several programs (a screenshot).
+constexpr DWORD kCommandTimeoutMs = 2 * kGiveUpMs;
 
 std::string Environment(const char* name) {
     char value[MAX_PATH] = "";
@@ -29,12 +29,17 @@ std::string NextOutputBase() {
 }
 
 // Wine cannot wait for a Linux process: only its effects tell it has run.
-void StartUnixCommand(const std::string& commandLine) {
+// It hands out no handles for one, and leaves the rest of the record as
+// garbage: closing that would close some other handle of this process.
+bool StartUnixCommand(const std::string& commandLine) {
     PROCESS_INFORMATION process{};
     if (!StartProcess(nullptr, commandLine, nullptr, process))
-        throw std::runtime_error("cannot start: " + commandLine);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+        return false;
+    if (process.hProcess) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    return true;
 }
 } // namespace
 
@@ -55,22 +60,30 @@ std::string RunOnXDisplay(const std::string& shellCommand) {
     const std::string script = "(" + shellCommand + ") >" + base + ".part 2>" + base +
                                ".err; echo $? >" + base + ".status; mv " + base + ".part " + base +
                                ".out";
-    StartUnixCommand("/usr/bin/env DISPLAY=" + XDisplay() + " /bin/sh -c \"" + script + "\"");
+    if (!StartUnixCommand("/usr/bin/env DISPLAY=" + XDisplay() + " /bin/sh -c \"" + script +
+                          "\"")) {
+        ADD_FAILURE() << "cannot start: " << shellCommand;
+        return "";
+    }
 
     const std::string output = WindowsPathOf(base + ".out");
     const bool finished = PumpMessagesUntil(
         [&] { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; },
         kCommandTimeoutMs);
-    if (!finished)
-        throw std::runtime_error("did not finish: " + shellCommand);
+    if (!finished) {
+        ADD_FAILURE() << "did not finish: " << shellCommand;
+        return "";
+    }
     const std::string text = ReadWholeFile(output).value_or("");
     std::string status = ReadWholeFile(WindowsPathOf(base + ".status")).value_or("");
     status = status.substr(0, status.find('\n'));
     const std::string errors = ReadWholeFile(WindowsPathOf(base + ".err")).value_or("");
     for (const char* suffix : {".out", ".status", ".err"})
         DeleteFileA(WindowsPathOf(base + suffix).c_str());
-    if (status != "0")
-        throw std::runtime_error("failed (status " + status + "): " + shellCommand + "\n" + errors);
+    if (status != "0") {
+        ADD_FAILURE() << "failed (status " << status << "): " << shellCommand << "\n" << errors;
+        return "";
+    }
     return text;
 }
 

@@ -19,8 +19,9 @@ bool OnDesktop();
 std::string SessionScratchPath(const std::string& name);
 
 // Runs a /bin/sh command line (no double quotes in it) on the X display and
-// returns its standard output. Throws when it has not finished in time or
-// ends with a failure status, with what it wrote to standard error.
+// returns its standard output. When it has not finished in time or ends with
+// a failure status, a test failure with what it wrote to standard error, and
+// "".
 std::string RunOnXDisplay(const std::string& shellCommand);
 
 // "/tmp/x" as Windows programs see it: "Z:\tmp\x".

@@ -4,12 +4,12 @@
 #include "tests/support/pump_messages.h"
 #include "tests/support/whole_file.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <sstream>
-#include <stdexcept>
 
 namespace {
-constexpr DWORD kListeningTimeoutMs = 10000;
-
 // Shows and destroys a window of our own: once its map is in the log, xev
 // is listening.
 void MapProbeWindow() {
@@ -23,8 +23,9 @@ void MapProbeWindow() {
 // A field such as "window 0xc00001" in xev's second line of an event.
 unsigned long WindowField(const std::string& line, const std::string& field) {
     const size_t at = line.rfind(field + " 0x");
-    return at == std::string::npos ? 0
-                                   : std::stoul(line.substr(at + field.size() + 1), nullptr, 16);
+    return at == std::string::npos
+               ? 0
+               : std::strtoul(line.c_str() + at + field.size() + 1, nullptr, 16);
 }
 } // namespace
 
@@ -37,27 +38,25 @@ XMapLog::XMapLog() {
     m_xevProcessId = pid.substr(0, pid.find_first_of("\r\n"));
 
     const std::string log = WindowsPathOf(m_unixPath);
-    const bool listening = PumpMessagesUntil(
-        [&] {
-            MapProbeWindow();
-            const std::string events = ReadWholeFile(log).value_or("");
-            return events.find("MapNotify") != std::string::npos ||
-                   events.find("ReparentNotify") != std::string::npos;
-        },
-        kListeningTimeoutMs);
-    if (!listening)
-        throw std::runtime_error("xev does not report the windows' maps");
+    const bool listening = PumpMessagesUntil([&] {
+        MapProbeWindow();
+        const std::string events = ReadWholeFile(log).value_or("");
+        return events.find("MapNotify") != std::string::npos ||
+               events.find("ReparentNotify") != std::string::npos;
+    });
+    EXPECT_TRUE(listening) << "xev does not report the windows' maps";
 }
 
 XMapLog::~XMapLog() {
-    RunOnXDisplay("kill " + m_xevProcessId + " 2>/dev/null; rm -f " + m_unixPath);
+    if (!m_xevProcessId.empty())
+        RunOnXDisplay("kill " + m_xevProcessId + " 2>/dev/null; rm -f " + m_unixPath);
 }
 
 std::string XMapLog::Of(const std::string& titlePattern) const {
     const std::string ids = RunOnXDisplay("xdotool search --name '" + titlePattern + "' || true");
     if (ids.empty())
         return "";
-    const unsigned long window = std::stoul(ids);
+    const unsigned long window = std::strtoul(ids.c_str(), nullptr, 10);
 
     std::istringstream log(ReadWholeFile(WindowsPathOf(m_unixPath)).value_or(""));
     std::string maps;

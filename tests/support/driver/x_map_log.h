@@ -9,7 +9,7 @@
 
 class XMapLog {
 public:
-    // Returns once xev is listening.
+    // Returns once xev is listening; a test failure when it does not.
     XMapLog();
     ~XMapLog();
     XMapLog(const XMapLog&) = delete;

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The Debian package as a person's apt and desktop see it: lintian finds
+# nothing to warn about, it holds the command, the program, the menu entry,
+# the icons and the documents with the modes Debian expects, its menu entry
+# validates, and apt resolves it on a machine with nothing installed yet,
+# bringing Wine's 32-bit part and Windows' fonts.
+set -euo pipefail
+
+usage() {
+  cat <<'USAGE'
+Usage: deb_package_test.sh PACKAGE.deb PROGRAM.exe
+PROGRAM.exe is the Monetrix.exe just built, which the package must hold.
+USAGE
+}
+if [ $# -ne 2 ]; then
+  usage >&2
+  exit 2
+fi
+deb=$1 program=$2
+if [ ! -f "$deb" ]; then
+  echo "no $deb: make it with cpack --preset windows" >&2
+  exit 1
+fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+check() { # description, then a command that must succeed
+  local what=$1; shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+echo "== lintian"
+lintian_clean() {
+  local report status=0
+  report=$(lintian --fail-on error,warning "$deb" 2>&1) || status=$?
+  # Its one remark when the tests run as root is not about the package.
+  grep -v '^running with root privileges' <<<"$report" | sed '/^$/d'
+  return "$status"
+}
+check "lintian reports no error and no warning" lintian_clean
+
+echo "== contents"
+files() {
+  dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3
+}
+expected_files() {
+  sort -k3 <<'FILES'
+-rwxr-xr-x root/root ./usr/bin/monetrix
+-rw-r--r-- root/root ./usr/lib/monetrix/Monetrix.exe
+-rwxr-xr-x root/root ./usr/libexec/monetrix/wine-prefix.sh
+-rw-r--r-- root/root ./usr/share/applications/monetrix.desktop
+-rw-r--r-- root/root ./usr/share/doc/monetrix/changelog.gz
+-rw-r--r-- root/root ./usr/share/doc/monetrix/copyright
+-rw-r--r-- root/root ./usr/share/icons/hicolor/16x16/apps/monetrix.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/monetrix.png
+-rw-r--r-- root/root ./usr/share/icons/hicolor/48x48/apps/monetrix.png
+-rw-r--r-- root/root ./usr/share/man/man1/monetrix.1.gz
+FILES
+}
+check "the files, their modes and owners" diff <(expected_files) <(files)
+odd_directories() {
+  dpkg-deb --contents "$deb" | awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")'
+}
+check "every folder is root's, mode 755" test -z "$(odd_directories)"
+
+dpkg-deb -x "$deb" "$scratch/root"
+share=$scratch/root/usr/share
+check "it holds the Monetrix.exe just built" cmp "$program" "$scratch/root/usr/lib/monetrix/Monetrix.exe"
+check "the menu entry validates" desktop-file-validate "$share/applications/monetrix.desktop"
+check "desktop-file-validate has nothing to say about it" \
+  test -z "$(desktop-file-validate "$share/applications/monetrix.desktop" 2>&1)"
+for size in 16 32 48; do
+  check "the coin is a ${size}x$size PNG" \
+    grep -q "PNG image data, $size x $size" \
+    <(file "$share/icons/hicolor/${size}x$size/apps/monetrix.png")
+done
+check "the manual page formats without a warning" \
+  test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/monetrix.1.gz" 2>&1 >/dev/null)"
+
+echo "== apt, on a machine with nothing installed"
+: >"$scratch/nothing-installed"
+if apt-get -s -o Dir::State::status="$scratch/nothing-installed" --no-install-recommends \
+  install "$(realpath "$deb")" >"$scratch/apt.log" 2>&1; then
+  resolved=1
+else
+  resolved=""
+  cat "$scratch/apt.log"
+fi
+check "apt-get -s install resolves it" test -n "$resolved"
+for package in monetrix wine wine32:i386 fonts-wine; do
+  check "and brings $package" grep -q "^Inst $package " "$scratch/apt.log"
+done
+
+[ "$failures" -eq 0 ]
