@@ -45,8 +45,9 @@ TEST_F(DesktopTrayRestart, TheCoinDocksInTheNewTrayAndAnswersClicksThere) {
     ASSERT_TRUE(WaitUntil(WineTrayShown)) << "Wine did not keep the coin in a tray of its own";
     DesktopTray("start");
     ASSERT_TRUE(WaitUntil([] { return !WineTrayShown(); })) << "the coin did not dock again";
-    ASSERT_TRUE(WaitUntil(DockedIconTakesClicks)) << "the docked coin takes no clicks";
-    EXPECT_EQ(1, TrayIconCount());
+    // For a moment, while the new tray settles, Wine may hold the icon twice.
+    ASSERT_TRUE(WaitUntil([] { return TrayIconCount() == 1 && DockedIconTakesClicks(); }))
+        << TrayIconCount() << " icons; the docked coin takes no clicks";
 
     ASSERT_NO_FATAL_FAILURE(ShowFromTray());
     ClickAt(CenterOf(GetDlgItem(Converter(), IDC_CLOSE)), MouseButton::Left);
