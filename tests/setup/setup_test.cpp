@@ -35,14 +35,14 @@ bool SameBytes(const std::string& path, const std::string& otherPath) {
 
 struct Search {
     const char* className;
-    const char* text; // any when null
+    const char* text; // a part of the control's text; any when null
     HWND found;
 };
 
 BOOL CALLBACK StopAtVisibleMatch(HWND window, LPARAM searchParam) {
     auto* search = reinterpret_cast<Search*>(searchParam);
     if (IsWindowVisible(window) && ClassOf(window) == search->className &&
-        (!search->text || TextOf(window) == search->text)) {
+        (!search->text || TextOf(window).find(search->text) != std::string::npos)) {
         search->found = window;
         return FALSE;
     }
@@ -54,6 +54,22 @@ BOOL CALLBACK StopAtVisibleMatch(HWND window, LPARAM searchParam) {
 HWND VisibleControlIn(HWND window, const char* className, const char* text = nullptr) {
     Search search{className, text, nullptr};
     EnumChildWindows(window, StopAtVisibleMatch, LPARAM(&search));
+    return search.found;
+}
+
+BOOL CALLBACK StopAtDialogTitled(HWND window, LPARAM searchParam) {
+    auto* search = reinterpret_cast<Search*>(searchParam);
+    if (ClassOf(window) == "#32770" && TextOf(window).rfind(search->text, 0) == 0) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A top-level dialog whose title begins so, of any process.
+HWND DialogTitledFrom(const char* beginning) {
+    Search search{"#32770", beginning, nullptr};
+    EnumWindows(StopAtDialogTitled, LPARAM(&search));
     return search.found;
 }
 
@@ -231,6 +247,36 @@ TEST_F(Setup, WizardWithItsDefaultsInstallsStartupShortcutAndStartsMonetrixAtThe
         return converter && !IsWindowVisible(converter) && TrayShowsAnIcon() && Exists(rateFile);
     })) << "Monetrix not in the tray, or without valor.vq in its folder";
     EXPECT_TRUE(Exists(StartupShortcut()));
+}
+
+// Its last page tells the person where the rate file stayed.
+TEST_F(Setup, UninstallerSaysWhereTheRateFileStays) {
+    ASSERT_EQ(0u, InstallSilently());
+    const std::string rateFile = DefaultInstallFolder() + "\\valor.vq";
+    ASSERT_TRUE(WriteWholeFile(rateFile, "166"));
+    const std::optional<RegistryValue> command =
+        ReadRegistryValue(HKEY_CURRENT_USER, kUninstallKey, "UninstallString");
+    ASSERT_TRUE(command);
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(StartProcess(nullptr, command->bytes, nullptr, started));
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    HWND wizard = nullptr;
+    ASSERT_TRUE(PumpMessagesUntil([&] {
+        wizard = DialogTitledFrom("Desinstalaci\xF3n de Monetrix"); // a blank may follow
+        return wizard && VisibleControlIn(wizard, "Button", "Desinstalar");
+    })) << "no uninstaller asking to go ahead";
+
+    PostClick(wizard, IDOK); // "Desinstalar"
+    HWND farewell = nullptr;
+    EXPECT_TRUE(PumpMessagesUntil([&] {
+        return (farewell = VisibleControlIn(wizard, "Static", "valor.vq")) != nullptr;
+    })) << "the last page does not mention valor.vq";
+    if (farewell) {
+        EXPECT_NE(std::string::npos, TextOf(farewell).find(rateFile)) << TextOf(farewell);
+    }
+    EXPECT_EQ(kRateFileOnly, FilesIn(DefaultInstallFolder()));
+    PostClick(wizard, IDOK); // "Terminar"
 }
 
 TEST_F(Setup, StartMenuShortcutStartsMonetrixIntoTheTrayInItsFolder) {
