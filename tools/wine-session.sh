@@ -56,10 +56,12 @@ start() {
 }
 
 # Xvfb picks a free display itself and writes its number to fd 3, so two
-# sessions cannot take the same one.
+# sessions cannot take the same one. -noreset: by default the server resets
+# when its last client leaves (often the xdpyinfo probe below), and refuses
+# whoever connects meanwhile; openbox lost about one start in four to it.
 start_xvfb() {
   local size=$1 depth=${MONETRIX_XVFB_DEPTH:-24}
-  Xvfb -displayfd 3 -screen 0 "${size}x$depth" -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${size}x$depth" -nolisten tcp -noreset \
     3>"$session_tmp/display" >"$session_tmp/xvfb.log" 2>&1 </dev/null &
   local pid=$!
   started+=("$pid")
