@@ -1,15 +1,13 @@
 #include "tests/support/driver/wine_tray.h"
 
-#include <cstring>
+#include "tests/support/window_text.h"
 
 namespace {
 // The class of Wine's window for an icon docked in an XEmbed tray.
 constexpr char kDockedIconClass[] = "__winex11_tray_icon";
 
 BOOL CALLBACK StopAtDockedIcon(HWND window, LPARAM found) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (std::strcmp(name, kDockedIconClass) != 0)
+    if (ClassOf(window) != kDockedIconClass)
         return TRUE;
     *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
