@@ -18,17 +18,21 @@ set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
 
-# Adds a Windows GoogleTest executable whose cases CTest discovers under Wine.
-# Every one links the shared test support (counters, timers, pump, scratch
-# folders).
+# Adds a Windows GoogleTest executable whose cases CTest discovers under Wine:
+# in the build's prefix, or through the EMULATOR command given. Every one
+# links the shared test support (counters, timers, pump, scratch folders).
 function(monetrix_windows_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;PROPERTIES;EMULATOR" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} monetrix_test_support GTest::gtest
     GTest::gtest_main)
+  if(ARG_EMULATOR)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_EMULATOR}")
+  endif()
+  # Generous: an emulator may first have to make a prefix.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT 120
     NO_PRETTY_VALUES
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
     PROPERTIES ${ARG_PROPERTIES})

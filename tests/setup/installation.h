@@ -1,0 +1,31 @@
+#pragma once
+// The real setup, the one `cpack --preset windows` made from this build, and
+// the uninstaller it installs: run silently, as a deployment tool or the
+// uninstall entry's quiet command runs them, and waited for.
+
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+inline constexpr char kUninstallKey[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Monetrix";
+
+// Where the setup installs unless told otherwise: the person's own
+// Programs folder under the local application data.
+std::string DefaultInstallFolder();
+// The person's "Monetrix" shortcuts: in the Start menu, and in the Startup
+// folder that Windows opens at logon.
+std::string StartMenuShortcut();
+std::string StartupShortcut();
+
+// "/S", with "/D=folder" when a folder is given. The setup's exit code.
+DWORD InstallSilently(const std::string& folder = "");
+// Runs the uninstall entry's QuietUninstallString, after an install, and
+// waits for it and for the copy of itself that the uninstaller hands over to
+// so that it can remove its own file. The uninstaller's exit code.
+DWORD UninstallSilently(const std::string& quietUninstallString);
+
+// The names of the files in the folder; empty when it does not exist.
+std::set<std::string> FilesIn(const std::string& folder);
+bool Exists(const std::string& path);

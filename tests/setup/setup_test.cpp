@@ -1,0 +1,204 @@
+// The real setup, each test in a fresh Wine prefix of its own (the tests'
+// emulator, in_fresh_prefix.sh, gives each run one): what a silent install
+// puts where, how its shortcuts start Monetrix, and what installing over a
+// running Monetrix and uninstalling it leave behind.
+#include "tests/setup/installation.h"
+#include "tests/setup/registry_value.h"
+#include "tests/setup/shell.h"
+#include "tests/support/driver/program_run.h"
+#include "tests/support/driver/wine_tray.h"
+#include "tests/support/driver/x_display.h"
+#include "tests/support/pump_messages.h"
+#include "tests/support/whole_file.h"
+
+#include "portal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+const std::set<std::string> kInstalledFiles = {"Desinstalar.exe", "LEEME.txt", "Monetrix.exe"};
+const std::set<std::string> kRateFileOnly = {"valor.vq"};
+
+bool SameBytes(const std::string& path, const std::string& otherPath) {
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    return bytes && bytes == ReadWholeFile(otherPath);
+}
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+// A Monetrix that a shortcut started, driven as the end-to-end tests drive
+// theirs. Watches the display from its making on: make it before the start.
+class ShortcutStartedMonetrix {
+public:
+    ~ShortcutStartedMonetrix() {
+        if (m_process)
+            CloseHandle(m_process);
+    }
+
+    // Opens the shortcut as the shell does; true once Monetrix is in the tray.
+    bool StartFrom(const std::string& shortcut) {
+        if (!OpenAsTheShellDoes(shortcut))
+            return false;
+        if (!m_run.WaitIntoTray())
+            return false;
+        m_process = OpenProcess(SYNCHRONIZE, FALSE, m_run.ProcessId());
+        return m_process != nullptr;
+    }
+    ProgramRun& Run() { return m_run; }
+    bool HasEnded() const { return WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }
+
+private:
+    ProgramRun m_run;
+    HANDLE m_process = nullptr;
+};
+
+class Setup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(HasXDisplay()) << "run through in_fresh_prefix.sh (ctest does)";
+    }
+
+    // What the setup must have put in place for a program in folder.
+    void ExpectInstalledIn(const std::string& folder) {
+        ExpectFilesIn(folder);
+        ExpectShortcutsInto(folder);
+        ExpectUninstallEntryFor(folder);
+    }
+
+    void ExpectFilesIn(const std::string& folder) {
+        EXPECT_EQ(kInstalledFiles, FilesIn(folder));
+        EXPECT_TRUE(SameBytes(WindowsPathOf(MONETRIX_EXE), folder + "\\Monetrix.exe"))
+            << "the setup does not hold this build's program: run cpack --preset windows";
+        EXPECT_TRUE(SameBytes(WindowsPathOf(MONETRIX_README), folder + "\\LEEME.txt"));
+    }
+
+    // Read back as the shell reads them. The program finds its rate file in
+    // its working directory.
+    void ExpectShortcutsInto(const std::string& folder) {
+        const std::string program = folder + "\\Monetrix.exe";
+        for (const std::string& path : {StartMenuShortcut(), StartupShortcut()}) {
+            SCOPED_TRACE(path);
+            const std::optional<Shortcut> shortcut = ReadShortcut(path);
+            ASSERT_TRUE(shortcut);
+            EXPECT_EQ(program, shortcut->target);
+            EXPECT_EQ(folder, shortcut->workingDirectory);
+            EXPECT_EQ(program, shortcut->iconFile);
+            EXPECT_EQ(0, shortcut->iconIndex);
+        }
+    }
+
+    // Each value with the type Windows expects.
+    void ExpectUninstallEntryFor(const std::string& folder) {
+        const std::string program = folder + "\\Monetrix.exe";
+        const std::string uninstaller = Quoted(folder + "\\Desinstalar.exe");
+        const std::pair<const char*, RegistryValue> expected[] = {
+            {"DisplayName", TextValue("Monetrix")},
+            {"DisplayVersion", TextValue("1.0.0.1")},
+            {"Publisher", TextValue("VELTRANO")},
+            {"DisplayIcon", TextValue(program + ",0")},
+            {"InstallLocation", TextValue(folder)},
+            {"UninstallString", TextValue(uninstaller)},
+            {"QuietUninstallString", TextValue(uninstaller + " /S")},
+            {"URLInfoAbout", TextValue(MONETRIX_PORTAL_URL)},
+            {"NoModify", DwordValue(1)},
+            {"NoRepair", DwordValue(1)},
+        };
+        for (const auto& [name, value] : expected)
+            EXPECT_EQ(value, ReadRegistryValue(HKEY_CURRENT_USER, kUninstallKey, name)) << name;
+
+        // In KB, of what is installed.
+        const std::optional<RegistryValue> size =
+            ReadRegistryValue(HKEY_CURRENT_USER, kUninstallKey, "EstimatedSize");
+        ASSERT_TRUE(size);
+        ASSERT_EQ(DWORD(REG_DWORD), size->type) << ::testing::PrintToString(*size);
+        const size_t installedBytes = std::accumulate(
+            kInstalledFiles.begin(), kInstalledFiles.end(), size_t(0),
+            [&](size_t sum, const std::string& name) {
+                return sum + ReadWholeFile(folder + "\\" + name).value_or("").size();
+            });
+        DWORD kilobytes = 0;
+        std::memcpy(&kilobytes, size->bytes.data(), sizeof kilobytes);
+        EXPECT_NEAR(double(installedBytes) / 1024, double(kilobytes), 1.0);
+    }
+
+    // Uninstalls as Windows' list of programs does, quietly.
+    void Uninstall() {
+        const std::optional<RegistryValue> command =
+            ReadRegistryValue(HKEY_CURRENT_USER, kUninstallKey, "QuietUninstallString");
+        ASSERT_TRUE(command);
+        EXPECT_EQ(0u, UninstallSilently(command->bytes));
+    }
+
+    // Nothing of the installation is left but the person's rate file.
+    void ExpectOnlyRateFileLeftIn(const std::string& folder) {
+        EXPECT_EQ(kRateFileOnly, FilesIn(folder));
+        EXPECT_FALSE(Exists(StartMenuShortcut()));
+        EXPECT_FALSE(Exists(StartupShortcut()));
+        EXPECT_FALSE(RegistryKeyExists(HKEY_CURRENT_USER, kUninstallKey));
+    }
+};
+
+TEST_F(Setup, SilentInstallPutsFilesShortcutsAndUninstallEntryInThePersonsFolder) {
+    ASSERT_EQ(0u, InstallSilently());
+    ExpectInstalledIn(DefaultInstallFolder());
+}
+
+TEST_F(Setup, StartMenuShortcutStartsMonetrixIntoTheTrayInItsFolder) {
+    ASSERT_EQ(0u, InstallSilently());
+    ShortcutStartedMonetrix monetrix;
+    ASSERT_TRUE(monetrix.StartFrom(StartMenuShortcut())) << monetrix.Run().Failure();
+    // Created empty at the first start, where the shortcut started it.
+    EXPECT_EQ(std::optional<std::string>(""), ReadWholeFile(DefaultInstallFolder() + "\\valor.vq"));
+}
+
+TEST_F(Setup, InstallingOverRunningMonetrixEndsItAndKeepsTheRate) {
+    ASSERT_EQ(0u, InstallSilently());
+    ShortcutStartedMonetrix monetrix;
+    ASSERT_TRUE(monetrix.StartFrom(StartMenuShortcut())) << monetrix.Run().Failure();
+    ASSERT_TRUE(monetrix.Run().ShowFromTray()) << monetrix.Run().Failure();
+    monetrix.Run().StoreRate("166.386"); // kept as "166"
+    const std::string rateFile = DefaultInstallFolder() + "\\valor.vq";
+    ASSERT_EQ(std::optional<std::string>("166"), ReadWholeFile(rateFile));
+
+    ASSERT_EQ(0u, InstallSilently());
+    EXPECT_TRUE(monetrix.HasEnded());
+    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }));
+    EXPECT_EQ(std::optional<std::string>("166"), ReadWholeFile(rateFile));
+    std::set<std::string> expected = kInstalledFiles;
+    expected.insert("valor.vq");
+    EXPECT_EQ(expected, FilesIn(DefaultInstallFolder()));
+}
+
+TEST_F(Setup, UninstallEndsRunningMonetrixAndLeavesOnlyTheRateFile) {
+    ASSERT_EQ(0u, InstallSilently());
+    ShortcutStartedMonetrix monetrix;
+    ASSERT_TRUE(monetrix.StartFrom(StartMenuShortcut())) << monetrix.Run().Failure();
+
+    ASSERT_NO_FATAL_FAILURE(Uninstall());
+    EXPECT_TRUE(monetrix.HasEnded());
+    EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }));
+    ExpectOnlyRateFileLeftIn(DefaultInstallFolder());
+}
+
+TEST_F(Setup, InstallsIntoFolderWithBlanksAndAccentedLetters) {
+    const std::string folder = "C:\\Archivos de programa\\Conversi\xF3n \xD1";
+    ASSERT_EQ(0u, InstallSilently(folder));
+    ExpectInstalledIn(folder);
+    EXPECT_FALSE(Exists(DefaultInstallFolder()));
+
+    ShortcutStartedMonetrix monetrix;
+    ASSERT_TRUE(monetrix.StartFrom(StartupShortcut())) << monetrix.Run().Failure();
+    EXPECT_TRUE(Exists(folder + "\\valor.vq"));
+
+    ASSERT_NO_FATAL_FAILURE(Uninstall());
+    EXPECT_TRUE(monetrix.HasEnded());
+    ExpectOnlyRateFileLeftIn(folder);
+}
+
+} // namespace
