@@ -49,6 +49,8 @@ BOOL CConverterDlg::OnInitDialog() {
 
     CWinThread* thread = AfxGetThread();
     CWnd* mainWindow = thread ? thread->GetMainWnd() : nullptr;
+    // The icon reports to this dialog, but when the shell restarts it is the
+    // tray's own hidden window that adds the icon again, not this one.
     m_tray.CreateTrayIcon(mainWindow, WM_ICON_NOTIFY, kTrayTip, m_hIcon, IDR_TRAYMENU);
 
     LoadRate();

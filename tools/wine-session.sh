@@ -4,7 +4,8 @@
 # Uses the caller's $DISPLAY when MONETRIX_USE_DISPLAY=1 and one is set;
 # otherwise starts a private Xvfb (MONETRIX_XVFB_DEPTH bits, default 24).
 # With MONETRIX_DESKTOP=1 that private display also gets a window manager
-# (openbox) and a notification area (trayer), as a person's desktop has.
+# (openbox) and a notification area (trayer, through tools/desktop-tray.sh),
+# as a person's desktop has.
 # Everything the session starts is stopped at its end, the prefix's
 # wineserver included. The command finds a scratch folder of its own in
 # $MONETRIX_SESSION_TMP, removed afterwards.
@@ -18,9 +19,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 
 session_tmp=$(mktemp -d "${TMPDIR:-/tmp}/monetrix-session.XXXXXX")
 export MONETRIX_SESSION_TMP="$session_tmp"
+# The desktop's tray, which the desktop tests restart too.
+export MONETRIX_DESKTOP_TRAY
+MONETRIX_DESKTOP_TRAY="$(dirname "$(realpath "$0")")/desktop-tray.sh"
 started=() # process ids, stopped last to first
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
+  "$MONETRIX_DESKTOP_TRAY" stop >/dev/null 2>&1 || true # if it runs
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do
     kill "${started[i]}" >/dev/null 2>&1 || true
   done
@@ -51,10 +56,12 @@ start() {
 }
 
 # Xvfb picks a free display itself and writes its number to fd 3, so two
-# sessions cannot take the same one.
+# sessions cannot take the same one. -noreset: by default the server resets
+# when its last client leaves (often the xdpyinfo probe below), and refuses
+# whoever connects meanwhile; openbox lost about one start in four to it.
 start_xvfb() {
   local size=$1 depth=${MONETRIX_XVFB_DEPTH:-24}
-  Xvfb -displayfd 3 -screen 0 "${size}x$depth" -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${size}x$depth" -nolisten tcp -noreset \
     3>"$session_tmp/display" >"$session_tmp/xvfb.log" 2>&1 </dev/null &
   local pid=$!
   started+=("$pid")
@@ -70,20 +77,11 @@ has_window_manager() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# trayer maps its panel once it has claimed the screen's tray selection.
-has_tray() {
-  xdotool search --classname '^trayer$' >/dev/null 2>&1
-}
-
 start_desktop() {
   start openbox openbox
   wait_for has_window_manager || fail "openbox did not start: $(cat "$session_tmp/openbox.log")"
   xsetroot -solid '#3a6ea5'
-  # A fixed width: Wine keeps the geometry the tray's windows had when the
-  # icon docked, so a tray that grows around the icon would take its clicks.
-  start trayer trayer --edge bottom --align right --widthtype pixel --width 64 --height 24 \
-    --SetDockType true --SetPartialStrut true --expand true
-  wait_for has_tray || fail "trayer did not start: $(cat "$session_tmp/trayer.log")"
+  "$MONETRIX_DESKTOP_TRAY" start || fail "the desktop's tray did not start"
 }
 
 if [ "${MONETRIX_USE_DISPLAY:-0}" != 1 ] || [ -z "${DISPLAY:-}" ]; then

@@ -20,6 +20,13 @@ constexpr UINT kNoFields = 0;
 constexpr BYTE kFirstMajorVersionWithTray = 4;
 constexpr int kHiddenWindowSize = 10;
 
+// Broadcast by the shell to every top-level window when it starts with an
+// empty notification area, as after Explorer was ended and restarted.
+UINT TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageA("TaskbarCreated");
+    return message;
+}
+
 bool SystemHasNotificationArea() {
     return LOBYTE(WindowsVersion()) >= kFirstMajorVersionWithTray;
 }
@@ -62,8 +69,23 @@ void CSystemTray::DeleteTrayIcon() {
     m_bInTray = FALSE;
 }
 
+void CSystemTray::AddIconAgain() {
+    if (!m_bInTray)
+        return;
+    m_notifyData.uFlags = kAddedFields;
+    m_bInTray = ShellNotifyIcon(NIM_ADD, &m_notifyData);
+}
+
 LRESULT CSystemTray::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == m_notifyData.uCallbackMessage)
         return OnIconNotify(wParam, lParam);
+    // The broadcast reaches the converter as well, which receives the icon's
+    // callbacks; only this window answers it, so the icon comes back once.
+    // This window is the tray's own and lives exactly as long as the icon
+    // may be in the tray, whichever window the icon reports to.
+    if (message == TaskbarCreatedMessage()) {
+        AddIconAgain();
+        return 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -32,7 +32,10 @@ public:
     // Whether the icon is in the notification area.
     BOOL IsInTray() const { return m_bInTray; }
 
-    // The callback message goes to OnIconNotify, anything else to CWnd's.
+    // The callback message goes to OnIconNotify. The shell's "TaskbarCreated",
+    // sent when it starts again with an empty notification area, adds the
+    // icon again if it was there: same record, same id. Anything else goes to
+    // CWnd's.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // A mouse event over an icon: wParam the icon's id, the low word of lParam
@@ -51,6 +54,9 @@ protected:
     BOOL m_bDefaultByPos = TRUE; // ...as a position, not a command id
 
 private:
+    // After the shell lost its icons: NIM_ADD with the record as it stands,
+    // if the icon was in the tray; the shell's answer says whether it is now.
+    void AddIconAgain();
     // The right-click menu, owned by target (may be null): the chosen command's
     // effect, then 1; 0 when the menu or its popup is missing.
     LRESULT ShowMenu(HWND target);

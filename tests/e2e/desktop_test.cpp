@@ -2,50 +2,16 @@
 // windows, and its icon docks in the desktop's own notification area. Real
 // mouse clicks throughout. The desktop tier runs these in a session started
 // with MONETRIX_DESKTOP=1.
+#include "tests/e2e/on_a_desktop.h"
 #include "tests/support/converter_window.h"
-#include "tests/support/driver/monetrix_test.h"
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/screenshot.h"
-#include "tests/support/driver/tray_menu_layout.h"
 #include "tests/support/driver/wine_tray.h"
-#include "tests/support/driver/x_display.h"
-#include "tests/support/driver/x_input.h"
-
-#include "resource.h"
-
-#include <optional>
 
 namespace {
 
 // Enough to catch a menu that opens only every other time.
 constexpr int kMenuRounds = 4;
-
-// Only the mouse here: keys go where the window manager puts the focus,
-// and a person uses the mouse on a tray icon.
-class OnADesktop : public MonetrixTest {
-protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(MonetrixTest::SetUp());
-        ASSERT_TRUE(OnDesktop()) << "run in a session with MONETRIX_DESKTOP=1";
-        m_menuLayout.emplace(); // before the program opens its own menu
-    }
-
-    // A click on the item of the tray menu with that command.
-    void Choose(UINT command) {
-        HWND menu = OpenTrayMenu();
-        ASSERT_TRUE(menu) << "no menu";
-        ClickAt(m_menuLayout->ItemCenter(menu, command), MouseButton::Left);
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); })) << "menu stayed";
-    }
-
-    void HideWithItsCloseButton() {
-        ClickAt(CenterOf(GetDlgItem(Converter(), IDC_CLOSE)), MouseButton::Left);
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(Converter()); }));
-    }
-
-private:
-    std::optional<TrayMenuLayout> m_menuLayout;
-};
 
 // The window manager's frame: X window properties it sets on the windows it
 // manages.

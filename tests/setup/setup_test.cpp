@@ -5,7 +5,11 @@
 #include "tests/setup/installation.h"
 #include "tests/setup/registry_value.h"
 #include "tests/setup/shell.h"
+#include "tests/support/converter_window.h"
+#include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/program_run.h"
+#include "tests/support/driver/screenshot.h"
+#include "tests/support/driver/start_process.h"
 #include "tests/support/driver/wine_tray.h"
 #include "tests/support/driver/x_display.h"
 #include "tests/support/pump_messages.h"
@@ -13,6 +17,7 @@
 
 #include "portal.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -26,6 +31,30 @@ const std::set<std::string> kRateFileOnly = {"valor.vq"};
 bool SameBytes(const std::string& path, const std::string& otherPath) {
     const std::optional<std::string> bytes = ReadWholeFile(path);
     return bytes && bytes == ReadWholeFile(otherPath);
+}
+
+struct Search {
+    const char* className;
+    const char* text; // any when null
+    HWND found;
+};
+
+BOOL CALLBACK StopAtVisibleMatch(HWND window, LPARAM searchParam) {
+    auto* search = reinterpret_cast<Search*>(searchParam);
+    if (IsWindowVisible(window) && ClassOf(window) == search->className &&
+        (!search->text || TextOf(window) == search->text)) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible control anywhere inside the window: the setup's pages are
+// dialogs within its own.
+HWND VisibleControlIn(HWND window, const char* className, const char* text = nullptr) {
+    Search search{className, text, nullptr};
+    EnumChildWindows(window, StopAtVisibleMatch, LPARAM(&search));
+    return search.found;
 }
 
 std::string Quoted(const std::string& path) {
@@ -147,6 +176,61 @@ protected:
 TEST_F(Setup, SilentInstallPutsFilesShortcutsAndUninstallEntryInThePersonsFolder) {
     ASSERT_EQ(0u, InstallSilently());
     ExpectInstalledIn(DefaultInstallFolder());
+}
+
+// As a person runs it, taking every default: the components page offers to
+// start Monetrix with Windows, checked; the finish page offers to start it
+// now, checked, and "Terminar" starts it where it was installed.
+TEST_F(Setup, WizardWithItsDefaultsInstallsStartupShortcutAndStartsMonetrixAtTheEnd) {
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(StartProcess(nullptr, Quoted(WindowsPathOf(MONETRIX_SETUP)), nullptr, started));
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    HWND wizard = nullptr;
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] { return (wizard = FindWindowA("#32770", "Instalaci\xF3n de Monetrix")) != nullptr; }));
+    // Until its first page shows, a click would go nowhere.
+    ASSERT_TRUE(PumpMessagesUntil([&] {
+        return VisibleControlIn(wizard, "Static",
+                                "Bienvenido al Asistente de Instalaci\xF3n de Monetrix");
+    })) << "no welcome page";
+    const auto nextPageShows = [&](const char* className, const char* text) {
+        PostClick(wizard, IDOK); // "Siguiente", "Instalar", "Terminar"
+        HWND control = nullptr;
+        PumpMessagesUntil([&] { return (control = VisibleControlIn(wizard, className, text)); });
+        return control;
+    };
+
+    HWND components = nextPageShows("SysTreeView32", nullptr);
+    ASSERT_TRUE(components) << "no components page";
+    // The pointer on the second item shows what it does.
+    RECT tree{};
+    GetWindowRect(components, &tree);
+    const int itemHeight = int(SendMessageA(components, TVM_GETITEMHEIGHT, 0, 0));
+    RunOnXDisplay("xdotool mousemove " + std::to_string(tree.left + 4 * itemHeight) + " " +
+                  std::to_string(tree.top + 2 + itemHeight * 3 / 2));
+    EXPECT_TRUE(PumpMessagesUntil([&] {
+        return VisibleControlIn(wizard, "Static",
+                                "Monetrix se pone junto al reloj cada vez que entra en Windows.");
+    })) << "no description of \"Iniciar Monetrix con Windows\"";
+    SaveScreenshot("setup-components", AroundWindow(wizard));
+    RunOnXDisplay("xdotool mousemove 1000 700"); // out of every window's way again
+    HWND folder = nextPageShows("Edit", nullptr);
+    ASSERT_TRUE(folder) << "no folder page";
+    EXPECT_EQ(DefaultInstallFolder(), TextOf(folder));
+    HWND startNow = nextPageShows("Button", "&Ejecutar Monetrix");
+    ASSERT_TRUE(startNow) << "no finish page offering to start Monetrix";
+    EXPECT_EQ(BST_CHECKED, SendMessageA(startNow, BM_GETCHECK, 0, 0));
+    PostClick(wizard, IDOK);
+
+    // Started as the wizard goes, it may be shown twice before it stays
+    // hidden under Wine without a window manager: only where it ends counts.
+    const std::string rateFile = DefaultInstallFolder() + "\\valor.vq";
+    EXPECT_TRUE(PumpMessagesUntil([&] {
+        HWND converter = FindWindowA("#32770", kConverterTitle);
+        return converter && !IsWindowVisible(converter) && TrayShowsAnIcon() && Exists(rateFile);
+    })) << "Monetrix not in the tray, or without valor.vq in its folder";
+    EXPECT_TRUE(Exists(StartupShortcut()));
 }
 
 TEST_F(Setup, StartMenuShortcutStartsMonetrixIntoTheTrayInItsFolder) {

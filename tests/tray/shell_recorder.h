@@ -20,6 +20,8 @@ public:
     ShellRecorder& operator=(const ShellRecorder&) = delete;
 
     const std::vector<ShellRequest>& Requests() const { return m_requests; }
+    // The result of the requests from now on.
+    void Answer(BOOL answer) { m_answer = answer; }
 
 private:
     static BOOL Record(DWORD message, NOTIFYICONDATAA* record);

@@ -1,10 +1,16 @@
 #include "tests/support/driver/wine_tray.h"
 
+#include "tests/support/driver/x_display.h"
 #include "tests/support/window_text.h"
+
+#include <cstdint>
+#include <sstream>
 
 namespace {
 // The class of Wine's window for an icon docked in an XEmbed tray.
 constexpr char kDockedIconClass[] = "__winex11_tray_icon";
+// Where Wine keeps the X window it made for one of its windows.
+constexpr char kXWindowProperty[] = "__wine_x11_whole_window";
 
 BOOL CALLBACK StopAtDockedIcon(HWND window, LPARAM found) {
     if (ClassOf(window) != kDockedIconClass)
@@ -18,6 +24,35 @@ BOOL CALLBACK StopAtDockedIconBelow(HWND top, LPARAM found) {
     if (StopAtDockedIcon(top, found))
         EnumChildWindows(top, StopAtDockedIcon, found);
     return *reinterpret_cast<HWND*>(found) ? FALSE : TRUE;
+}
+
+BOOL CALLBACK CountDockedIcon(HWND window, LPARAM count) {
+    HWND found = nullptr;
+    if (!StopAtDockedIcon(window, LPARAM(&found)))
+        ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+BOOL CALLBACK CountDockedIconsBelow(HWND top, LPARAM count) {
+    CountDockedIcon(top, count);
+    EnumChildWindows(top, CountDockedIcon, count);
+    return TRUE;
+}
+
+// Whether X shows the window, and where Wine has it.
+bool XAgreesOnThePlaceOf(HWND window) {
+    const auto xWindow = reinterpret_cast<std::uintptr_t>(GetPropA(window, kXWindowProperty));
+    if (!xWindow)
+        return false;
+    std::istringstream seen(RunOnXDisplay(
+        "xwininfo -id " + std::to_string(xWindow) +
+        " | sed -n -e 's/^ *Absolute upper-left [XY]: *//p' -e 's/^ *Map State: *//p'"));
+    int x = 0, y = 0;
+    std::string mapState;
+    seen >> x >> y >> mapState;
+    RECT placed{};
+    GetWindowRect(window, &placed);
+    return mapState == "IsViewable" && x == placed.left && y == placed.top;
 }
 } // namespace
 
@@ -33,13 +68,20 @@ HWND DockedTrayIcon() {
 
 bool DockedIconTakesClicks() {
     HWND docked = DockedTrayIcon();
-    return docked && WindowFromPoint(FirstTrayIconCenter()) == docked;
+    return docked && WindowFromPoint(FirstTrayIconCenter()) == docked &&
+           XAgreesOnThePlaceOf(docked);
 }
 
 bool TrayShowsAnIcon() {
     HWND tray = WineTrayWindow();
     HWND docked = DockedTrayIcon();
     return (tray && IsWindowVisible(tray)) || (docked && IsWindowVisible(docked));
+}
+
+int TrayIconCount() {
+    int count = 0;
+    EnumWindows(CountDockedIconsBelow, LPARAM(&count));
+    return count;
 }
 
 void MoveTrayTo(int x, int y) {

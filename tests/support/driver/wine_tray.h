@@ -10,12 +10,15 @@
 HWND WineTrayWindow();
 // The first icon docked in the desktop's notification area; null when none.
 HWND DockedTrayIcon();
-// Wine would route a click on the docked icon to it. It learns where the
-// tray's windows went a little after the icon docks, and until then sends
-// clicks to the tray itself.
+// Wine would route a click on the docked icon to it: the icon is where X
+// shows it. Once the icon docks, Wine learns where the tray's windows went
+// one after another, and until then has the icon elsewhere (alone at the top
+// left, or off by some window's offset) and sends clicks to the tray itself.
 bool DockedIconTakesClicks();
 // Some tray holds an icon (the tests run one program at a time).
 bool TrayShowsAnIcon();
+// The icons in either tray: Wine makes a small window for each.
+int TrayIconCount();
 // Our windows appear at (0, 0), over Wine's own tray: move it out of their
 // way. Through Wine, not X, so that Wine knows where its icons are. A docked
 // icon stays where the desktop put it.

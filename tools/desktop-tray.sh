@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The desktop tier's notification area: trayer at the bottom right of the X
+# display $DISPLAY, its process id and log in the session's scratch folder.
+#   tools/desktop-tray.sh start   starts it; returns once it holds the tray
+#   tools/desktop-tray.sh stop    stops it; returns once its panel is gone
+# tools/wine-session.sh starts it with a desktop session and stops it at the
+# end; the desktop tests stop it and start it again, as a panel restarts.
+set -euo pipefail
+
+pid_file="$MONETRIX_SESSION_TMP/trayer.pid"
+log="$MONETRIX_SESSION_TMP/trayer.log"
+
+# Polls a condition every 50 ms for up to about 10 s.
+wait_for() {
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# trayer maps its panel once it has claimed the screen's tray selection.
+has_tray() {
+  xdotool search --classname '^trayer$' >/dev/null 2>&1
+}
+has_no_tray() {
+  ! has_tray
+}
+
+case "${1:-}" in
+start)
+  # A fixed width: Wine keeps the geometry the tray's windows had when the
+  # icon docked, so a tray that grows around the icon would take its clicks.
+  trayer --edge bottom --align right --widthtype pixel --width 64 --height 24 \
+    --SetDockType true --SetPartialStrut true --expand true >>"$log" 2>&1 </dev/null &
+  echo $! >"$pid_file"
+  wait_for has_tray || { echo "trayer did not start: $(cat "$log")" >&2; exit 1; }
+  ;;
+stop)
+  [ -f "$pid_file" ] || exit 0
+  kill "$(cat "$pid_file")" 2>/dev/null || true
+  rm -f "$pid_file"
+  wait_for has_no_tray || { echo "trayer's panel stayed" >&2; exit 1; }
+  ;;
+*)
+  echo "usage: $0 start|stop" >&2
+  exit 2
+  ;;
+esac
