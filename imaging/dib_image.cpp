@@ -2,9 +2,11 @@
 
 #include "imaging/dib_storage.h"
 #include "platform/app.h"
+#include "platform/checked_allocation.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 CDibImage::~CDibImage() {
     FreeInfo();
@@ -71,16 +73,15 @@ bool CDibImage::CopyBitmap(CDC* pDC, CBitmap* pBitmap) {
     std::size_t rowsSize = 0;
     if (!StoredRowsSize(width, height, depth, &rowsSize))
         return false; // too large to hold
+    // Sized by the bitmap, so this one may fail.
     m_pBits = static_cast<BYTE*>(std::malloc(rowsSize));
     if (!m_pBits)
         return false;
 
-    const int colors = ColorTableEntries(depth);
+    const std::size_t infoSize =
+        sizeof(BITMAPINFOHEADER) + ColorTableEntries(depth) * sizeof(RGBQUAD);
     FreeInfo();
-    m_pInfo = static_cast<BITMAPINFO*>(
-        std::calloc(1, sizeof(BITMAPINFOHEADER) + colors * sizeof(RGBQUAD)));
-    if (!m_pInfo)
-        return false;
+    m_pInfo = static_cast<BITMAPINFO*>(std::memset(CheckedRealloc(nullptr, infoSize), 0, infoSize));
     BITMAPINFOHEADER& header = m_pInfo->bmiHeader;
     header.biSize = sizeof(BITMAPINFOHEADER);
     header.biWidth = width;
@@ -104,10 +105,8 @@ BOOL CDibImage::BuildPalette() {
     // Never more entries than the colour table that was made holds.
     const int count =
         std::min(PaletteColorCount(), ColorTableEntries(m_pInfo->bmiHeader.biBitCount));
-    auto* logical =
-        static_cast<LOGPALETTE*>(std::calloc(1, sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY)));
-    if (!logical)
-        std::abort(); // like operator new
+    auto* logical = static_cast<LOGPALETTE*>(
+        CheckedRealloc(nullptr, sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY)));
     logical->palVersion = 0x300;
     logical->palNumEntries = WORD(count);
     PALETTEENTRY* entries = logical->palPalEntry;

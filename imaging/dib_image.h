@@ -35,10 +35,11 @@ public:
     // pDC: bitmaps of 1, 4 or 8 bits per pixel keep their depth and colour
     // table and get a palette, deeper ones become 24-bit images without
     // either. FALSE, with the image empty, when the depth is none of those,
-    // the rows would not fit in a 32-bit size, memory runs out, or GDI
-    // copies fewer rows than the height: the height is asked for as a 16-bit
-    // count, so bitmaps taller than 65,535 rows fail. A failure keeps the
-    // palette of the image held before.
+    // the rows would not fit in a 32-bit size, there is no memory for them,
+    // or GDI copies fewer rows than the height: the height is asked for as a
+    // 16-bit count, so bitmaps taller than 65,535 rows fail. A failure keeps
+    // the palette of the image held before. The header and the palette are
+    // small: without memory for them the program ends, as with operator new.
     BOOL CreateFromBitmap(CDC* pDC, CBitmap* pBitmap);
     // Replaces the palette with one made from the colour table; TRUE when
     // there is a palette now (images of 8 bits per pixel or fewer).

@@ -68,7 +68,7 @@ HINSTANCE AfxFindResourceHandle(LPCSTR, LPCSTR) {
 }
 
 LPCSTR AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon) {
-    // USER32's formatting, not the C runtime's: the program links no printf.
+    // USER32's formatting: the program links no printf (cmake/ProductCode.cmake).
     char name[64];
     wsprintfA(name, "MonetrixWnd:%x:%08lx:%08lx:%08lx", classStyle, ULONG(ULONG_PTR(cursor)),
               ULONG(ULONG_PTR(background)), ULONG(ULONG_PTR(icon)));

@@ -1,6 +1,7 @@
 #include "platform/cstring.h"
 
 #include "platform/app.h"
+#include "platform/checked_allocation.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -9,21 +10,12 @@ CString::CString(LPCSTR text) {
     *this = text;
 }
 
-CString::CString(const CString& other) {
-    *this = other;
-}
-
 CString::~CString() {
     std::free(m_text);
 }
 
 CString& CString::operator=(LPCSTR text) {
     Assign(text, text ? int(std::strlen(text)) : 0);
-    return *this;
-}
-
-CString& CString::operator=(const CString& other) {
-    Assign(other, other.m_length);
     return *this;
 }
 
@@ -36,11 +28,7 @@ void CString::Assign(LPCSTR text, int length) {
 }
 
 LPSTR CString::GetBufferSetLength(int length) {
-    // Like operator new, the program ends when memory runs out.
-    char* buffer = static_cast<char*>(std::realloc(m_text, size_t(length) + 1));
-    if (!buffer)
-        std::abort();
-    m_text = buffer;
+    m_text = static_cast<char*>(CheckedRealloc(m_text, size_t(length) + 1));
     m_length = length;
     m_text[length] = '\0';
     return m_text;
@@ -49,17 +37,6 @@ LPSTR CString::GetBufferSetLength(int length) {
 void CString::ReleaseBuffer(int length) {
     m_length = length;
     m_text[length] = '\0';
-}
-
-bool operator==(const CString& a, const CString& b) {
-    return a.m_length == b.m_length &&
-           std::memcmp(static_cast<LPCSTR>(a), static_cast<LPCSTR>(b), size_t(a.m_length)) == 0;
-}
-
-bool operator==(const CString& a, LPCSTR b) {
-    const char* text = b ? b : "";
-    return size_t(a.m_length) == std::strlen(text) &&
-           std::memcmp(static_cast<LPCSTR>(a), text, size_t(a.m_length)) == 0;
 }
 
 BOOL CString::LoadStringA(UINT id) {

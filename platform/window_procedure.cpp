@@ -40,7 +40,7 @@ CWnd* WindowAttachment::Find(HWND window) {
 
 void WindowAttachment::Attach(CWnd& object, HWND window) {
     object.m_hWnd = window;
-    attached[window] = &object;
+    attached.Insert(window, &object);
     auto procedure = WNDPROC(GetWindowLongPtrA(window, GWLP_WNDPROC));
     object.m_previousProc = nullptr;
     if (procedure != LayerWindowProc)

@@ -42,6 +42,27 @@ printf 166 >"$work/valor.vq"
 
 windows_path() { local p="Z:$1"; echo "${p//\//\\}"; }
 
+# Runs a measurement of two subjects in count pairs, each pair in the
+# opposite order of the previous one, so that neither always goes first:
+#   alternate <count> <first> <second> <command...>
+# runs "<command...> <subject>" and appends its output to the array named
+# <subject>_times.
+alternate() {
+  local count=$1 first=$2 second=$3 i who order
+  shift 3
+  local -n first_results="${first}_times" second_results="${second}_times"
+  for i in $(seq "$count"); do
+    if [ $((i % 2)) = 1 ]; then order="$first $second"; else order="$second $first"; fi
+    for who in $order; do
+      if [ "$who" = "$first" ]; then
+        first_results+=("$("$@" "$who")")
+      else
+        second_results+=("$("$@" "$who")")
+      fi
+    done
+  done
+}
+
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 
@@ -59,20 +80,15 @@ echo
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "== start to tray: $runs alternating runs of each (ms)"
+time_to_tray() { # m (Monetrix) or b (the baseline)
+  local program=$monetrix
+  [ "$1" = m ] || program=$baseline
+  watcher time "$(windows_path "$program")" "$(windows_path "$work")"
+}
 m_times=() b_times=()
-watcher time "$(windows_path "$monetrix")" "$(windows_path "$work")" >/dev/null # warm-up:
-watcher time "$(windows_path "$baseline")" "$(windows_path "$work")" >/dev/null # Wine's tray window
-for i in $(seq "$runs"); do
-  # Each pair in the opposite order of the previous one.
-  if [ $((i % 2)) = 1 ]; then order="m b"; else order="b m"; fi
-  for who in $order; do
-    if [ "$who" = m ]; then
-      m_times+=("$(watcher time "$(windows_path "$monetrix")" "$(windows_path "$work")")")
-    else
-      b_times+=("$(watcher time "$(windows_path "$baseline")" "$(windows_path "$work")")")
-    fi
-  done
-done
+time_to_tray m >/dev/null # warm-up:
+time_to_tray b >/dev/null # Wine's tray window
+alternate "$runs" m b time_to_tray
 python3 - "${m_times[*]}" "${b_times[*]}" <<'EOF'
 import statistics, sys
 m = [float(x) for x in sys.argv[1].split()]
@@ -94,16 +110,10 @@ EOF
 
 echo "  inside the process (tests/winbench/init_probe), from the start of the dialog run to"
 echo "  the request that adds the icon:"
-cold_bare=() cold_monetrix=()
-for i in $(seq 15); do
-  # Each pair in the opposite order of the previous one, as above.
-  if [ $((i % 2)) = 1 ]; then order="bare monetrix"; else order="monetrix bare"; fi
-  for who in $order; do
-    time=$(cd "$work" && wine "$probe" cold "$who" | tr -d '\r')
-    if [ "$who" = bare ]; then cold_bare+=("$time"); else cold_monetrix+=("$time"); fi
-  done
-done
-python3 - "${cold_monetrix[*]}" "${cold_bare[*]}" <<'EOF'
+cold_start() { (cd "$work" && wine "$probe" cold "$1" | tr -d '\r'); } # bare or monetrix
+bare_times=() monetrix_times=()
+alternate 15 bare monetrix cold_start
+python3 - "${monetrix_times[*]}" "${bare_times[*]}" <<'EOF'
 import statistics, sys
 m, b = ([float(x) for x in arg.split()] for arg in sys.argv[1:])
 print(f"    first run in a fresh process, median of {len(m)}: bare dialog"
@@ -120,8 +130,9 @@ for exe in "$monetrix" "$baseline"; do
     "$(stat -c %s "$exe")" "$(stat -c %s "$work/stripped.exe")" "$imports"
 done
 size=$(stat -c %s "$monetrix")
-if [ "$size" -le $((160 * 1024)) ]; then verdict=met; else verdict="NOT met"; fi
-echo "  Monetrix.exe goal at most 160 KiB (163840 bytes), aim 128 KiB (131072): $verdict"
+limit_kib=$(cat dist/size_limit_kib) # the test command's limit too
+if [ "$size" -le $((limit_kib * 1024)) ]; then verdict=met; else verdict="NOT met"; fi
+echo "  Monetrix.exe at most $limit_kib KiB ($((limit_kib * 1024)) bytes): $verdict"
 
 echo
 echo "== idle: CPU over $idle_seconds s after the icon appeared, then private memory"

@@ -66,11 +66,8 @@ start_xvfb() {
   local pid=$!
   started+=("$pid")
   display_written() { grep -q '^[0-9]\+$' "$session_tmp/display" 2>/dev/null; }
-  for _ in $(seq 200); do
-    display_written && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-  done
+  written_or_gone() { display_written || ! kill -0 "$pid" 2>/dev/null; }
+  wait_for written_or_gone || true
   display_written || fail "Xvfb did not start: $(cat "$session_tmp/xvfb.log")"
   export DISPLAY=":$(cat "$session_tmp/display")"
   wait_for xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"

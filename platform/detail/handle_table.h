@@ -1,6 +1,9 @@
 #pragma once
 // A small map from handles to pointers, on the C heap: the layer's tables
 // hold a few dozen entries at most, so a linear search is all they need.
+// It hands out values, never places inside it: an insertion may move them.
+
+#include "platform/checked_allocation.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -8,7 +11,13 @@
 template <class Handle, class Value> class HandleTable {
 public:
     HandleTable() = default;
-    ~HandleTable() { std::free(m_entries); }
+    // Empty afterwards, so that a static's late Erase or Find (from another
+    // static's destructor) finds nothing instead of reading freed memory.
+    ~HandleTable() {
+        std::free(m_entries);
+        m_entries = nullptr;
+        m_count = m_capacity = 0;
+    }
     HandleTable(const HandleTable&) = delete;
     HandleTable& operator=(const HandleTable&) = delete;
 
@@ -18,21 +27,18 @@ public:
         return entry ? entry->value : nullptr;
     }
 
-    // The value of handle, made null when the handle was not there.
-    Value& operator[](Handle handle) {
-        if (Entry* entry = Locate(handle))
-            return entry->value;
+    // Gives handle the value, in place of any it had.
+    void Insert(Handle handle, Value value) {
+        if (Entry* entry = Locate(handle)) {
+            entry->value = value;
+            return;
+        }
         if (m_count == m_capacity) {
             const std::size_t capacity = m_capacity ? 2 * m_capacity : 16;
-            // Like operator new, the program ends when memory runs out.
-            auto* entries = static_cast<Entry*>(std::realloc(m_entries, capacity * sizeof(Entry)));
-            if (!entries)
-                std::abort();
-            m_entries = entries;
+            m_entries = static_cast<Entry*>(CheckedRealloc(m_entries, capacity * sizeof(Entry)));
             m_capacity = capacity;
         }
-        m_entries[m_count] = Entry{handle, nullptr};
-        return m_entries[m_count++].value;
+        m_entries[m_count++] = Entry{handle, value};
     }
 
     void Erase(Handle handle) {

@@ -12,8 +12,7 @@ public:
 
 protected:
     // clear deletes the wrappers of the map it is given. (A function, not a
-    // pure virtual member, which would bring the C++ runtime's termination
-    // handler into the program.)
+    // pure virtual member: cmake/ProductCode.cmake.)
     explicit TemporaryMapBase(void (*clear)(TemporaryMapBase&));
     ~TemporaryMapBase();
 
@@ -31,14 +30,16 @@ public:
           m_field(field) {}
     ~TemporaryMap() { Clear(); }
 
+    // The wrapper of handle, made on first request; null for a null handle.
+    // Making one may wrap other handles of this map.
     Wrapper* Wrap(Handle handle) {
         if (!handle)
             return nullptr;
-        Wrapper*& wrapper = m_wrappers[handle];
-        if (!wrapper) {
-            wrapper = new Wrapper;
-            wrapper->*m_field = handle;
-        }
+        if (Wrapper* known = m_wrappers.Find(handle))
+            return known;
+        auto* wrapper = new Wrapper;
+        wrapper->*m_field = handle;
+        m_wrappers.Insert(handle, wrapper);
         return wrapper;
     }
 

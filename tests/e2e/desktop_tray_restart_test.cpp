@@ -2,10 +2,8 @@
 // its settings. Wine docks the coin in the new tray by itself; there it must
 // answer real clicks as before: a left click shows the converter, a right
 // click opens the menu.
-#include "tests/support/driver/monetrix_test.h"
+#include "tests/e2e/on_a_desktop.h"
 #include "tests/support/driver/wine_tray.h"
-#include "tests/support/driver/x_display.h"
-#include "tests/support/driver/x_input.h"
 
 #include "resource.h"
 
@@ -23,20 +21,7 @@ bool WineTrayShown() {
     return tray && IsWindowVisible(tray);
 }
 
-// The first of the menu's three items, "Abrir Monetrix", in its top sixth.
-POINT OnTheOpenItem(HWND menu) {
-    RECT placed{};
-    GetWindowRect(menu, &placed);
-    return {(placed.left + placed.right) / 2, placed.top + (placed.bottom - placed.top) / 6};
-}
-
-class DesktopTrayRestart : public MonetrixTest {
-protected:
-    void SetUp() override {
-        MonetrixTest::SetUp();
-        ASSERT_TRUE(OnDesktop()) << "run in a session with MONETRIX_DESKTOP=1";
-    }
-};
+using DesktopTrayRestart = OnADesktop;
 
 TEST_F(DesktopTrayRestart, TheCoinDocksInTheNewTrayAndAnswersClicksThere) {
     ASSERT_NO_FATAL_FAILURE(Start("166"));
@@ -50,12 +35,8 @@ TEST_F(DesktopTrayRestart, TheCoinDocksInTheNewTrayAndAnswersClicksThere) {
         << TrayIconCount() << " icons; the docked coin takes no clicks";
 
     ASSERT_NO_FATAL_FAILURE(ShowFromTray());
-    ClickAt(CenterOf(GetDlgItem(Converter(), IDC_CLOSE)), MouseButton::Left);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(Converter()); }));
-
-    const HWND menu = OpenTrayMenu();
-    ASSERT_TRUE(menu) << "no menu";
-    ClickAt(OnTheOpenItem(menu), MouseButton::Left);
+    ASSERT_NO_FATAL_FAILURE(HideWithItsCloseButton());
+    ASSERT_NO_FATAL_FAILURE(Choose(IDM_TRAY_OPEN));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(Converter()) != FALSE; }));
 }
 

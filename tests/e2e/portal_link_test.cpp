@@ -28,7 +28,7 @@ std::string RecordPath() {
 class PortalLink : public MonetrixTest {
 protected:
     void SetUp() override {
-        MonetrixTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MonetrixTest::SetUp());
         const std::string browser = "\"" + WindowsPathOf(COMMAND_LINE_RECORDER) + "\" \"%1\"";
         DeleteKeyTree(HKEY_CLASSES_ROOT, "http"); // no DDE or other verbs in the way
         SetDefaultValue(HKEY_CLASSES_ROOT, "http\\shell\\open\\command", browser);

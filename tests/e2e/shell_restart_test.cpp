@@ -7,6 +7,7 @@
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/wine_tray.h"
 #include "tests/support/driver/x_display.h"
+#include "tests/support/waits.h"
 
 #include "resource.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr DWORD kBroadcastTimeoutMs = 5000;
 constexpr char kTooltipClass[] = "tooltips_class32";
 // Away from the tray and from where the program's windows appear.
 constexpr POINT kPointerAway = {900, 700};
@@ -49,7 +49,7 @@ protected:
     static void ShellBroadcastsTaskbarCreated() {
         DWORD_PTR ignored = 0;
         SendMessageTimeoutA(HWND_BROADCAST, RegisterWindowMessageA("TaskbarCreated"), 0, 0,
-                            SMTO_ABORTIFHUNG, kBroadcastTimeoutMs, &ignored);
+                            SMTO_ABORTIFHUNG, kAnswerMs, &ignored);
     }
 
     // What the tray shows while the pointer rests on the icon. It comes to

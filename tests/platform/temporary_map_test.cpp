@@ -2,6 +2,8 @@
 // a wrapper wraps another handle of the same map.
 #include "platform/detail/temporary_map.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -67,11 +67,11 @@ int CountUserObjects() {
 }
 
 // Wine reports 0 as PrivateUsage, so it is summed from the address space.
-std::size_t CommittedPrivateBytes() {
+std::size_t CommittedPrivateBytes(HANDLE process) {
     std::size_t total = 0;
     MEMORY_BASIC_INFORMATION region;
     const char* address = nullptr;
-    while (VirtualQuery(address, &region, sizeof region) == sizeof region) {
+    while (VirtualQueryEx(process, address, &region, sizeof region) == sizeof region) {
         if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
             total += region.RegionSize;
         const char* next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;

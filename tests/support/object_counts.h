@@ -4,6 +4,8 @@
 // some objects (stock objects, a first DC's defaults, icons and cursors) the
 // first time they are needed, and keeps them.
 
+#include <windows.h>
+
 #include <cstddef>
 
 // GDI objects: bitmaps, brushes, DCs, fonts, palettes, pens, regions.
@@ -12,6 +14,7 @@ int CountGdiObjects();
 // USER objects: windows, menus, icons and cursors.
 int CountUserObjects();
 
-// The memory committed for this process alone (heaps, stacks, private
-// allocations), in bytes: what Windows reports as private bytes.
-std::size_t CommittedPrivateBytes();
+// The memory committed for the process alone (heaps, stacks, private
+// allocations), in bytes: what Windows reports as private bytes. Another
+// process's handle needs PROCESS_QUERY_INFORMATION access.
+std::size_t CommittedPrivateBytes(HANDLE process = GetCurrentProcess());

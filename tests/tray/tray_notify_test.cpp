@@ -55,7 +55,7 @@ protected:
         return Notify(kIconId, WM_RBUTTONUP);
     }
 
-    DelayedAction unstick{5000, EndStuckLoops};
+    DelayedAction unstick{kGiveUpMs, EndStuckLoops};
     MessageBoxAnswerer boxes;
     ShellRecorder shell;
     CWinApp app{"Monetrix"};

@@ -15,9 +15,12 @@
 //       Closes every running process with that executable file name as
 //       "time" does, and waits until they are gone.
 // Exit code 0 on success; 1 on a timeout or when nothing was found.
+#include "tests/support/driver/program_run.h"
+#include "tests/support/driver/start_process.h"
 #include "tests/support/driver/wine_tray.h"
-
-#include <tlhelp32.h>
+#include "tests/support/object_counts.h"
+#include "tests/support/top_level_windows.h"
+#include "tests/support/window_text.h"
 
 #include <cstdio>
 #include <functional>
@@ -44,66 +47,29 @@ double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
     return 1000.0 * double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
 }
 
-std::vector<DWORD> ProcessesNamed(const char* fileName) {
-    std::vector<DWORD> ids;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (lstrcmpiA(entry.szExeFile, fileName) == 0)
-            ids.push_back(entry.th32ProcessID);
-    CloseHandle(snapshot);
-    return ids;
-}
-
-struct CloseRequest {
-    DWORD process;
-    int dialogs;
-};
-
-BOOL CALLBACK CloseDialogOf(HWND window, LPARAM param) {
-    auto* request = reinterpret_cast<CloseRequest*>(param);
-    DWORD process = 0;
-    char className[16] = "";
-    GetWindowThreadProcessId(window, &process);
-    GetClassNameA(window, className, sizeof className);
-    if (process == request->process && lstrcmpA(className, "#32770") == 0) {
-        PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-        ++request->dialogs;
-    }
-    return TRUE;
-}
-
 // The close command to the process's dialogs; true when it has ended and
 // the notification area is empty.
 bool CloseAndWait(HANDLE process, DWORD processId) {
-    CloseRequest request{processId, 0};
-    EnumWindows(CloseDialogOf, LPARAM(&request));
-    return request.dialogs > 0 && WaitForSingleObject(process, giveUpMs) == WAIT_OBJECT_0 &&
+    int dialogs = 0;
+    for (HWND window : TopLevelWindows(processId))
+        if (IsDialog(window)) {
+            PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+            ++dialogs;
+        }
+    return dialogs > 0 && WaitForSingleObject(process, giveUpMs) == WAIT_OBJECT_0 &&
            PollUntil([] { return !TrayShowsAnIcon(); });
 }
 
 int TimeStartToTray(const char* program, const char* directory) {
     if (TrayShowsAnIcon())
         return 1;
-    HANDLE nothing =
-        CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    SetHandleInformation(nothing, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = startup.hStdOutput = startup.hStdError = nothing;
     PROCESS_INFORMATION started{};
-    std::string commandLine = std::string("\"") + program + "\"";
-
     LARGE_INTEGER start, inTray;
     QueryPerformanceCounter(&start);
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, directory,
-                        &startup, &started))
+    if (!StartProcess(nullptr, std::string("\"") + program + "\"", directory, started))
         return 1;
     const bool appeared = PollUntil(TrayShowsAnIcon);
     QueryPerformanceCounter(&inTray);
-    CloseHandle(nothing);
 
     const bool closed = CloseAndWait(started.hProcess, started.dwProcessId);
     if (!closed)
@@ -121,17 +87,7 @@ int PrintPrivateBytes(const char* fileName) {
     if (ids.size() != 1)
         return 1;
     HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, ids[0]);
-    std::size_t total = 0;
-    MEMORY_BASIC_INFORMATION region;
-    const char* address = nullptr;
-    while (VirtualQueryEx(process, address, &region, sizeof region) == sizeof region) {
-        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
-            total += region.RegionSize;
-        const char* next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
-        if (next <= address)
-            break;
-        address = next;
-    }
+    const std::size_t total = CommittedPrivateBytes(process);
     CloseHandle(process);
     if (total == 0)
         return 1;

@@ -140,14 +140,18 @@ DWORD ProgramRun::WaitForExit() {
     return m_process.WaitForEnd(kGiveUpMs) ? m_process.ExitCode() : STILL_ACTIVE;
 }
 
-int RunningMonetrixProcesses() {
+std::vector<DWORD> ProcessesNamed(const char* fileName) {
+    std::vector<DWORD> ids;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
-    int count = 0;
     for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (lstrcmpiA(entry.szExeFile, "Monetrix.exe") == 0)
-            ++count;
+        if (lstrcmpiA(entry.szExeFile, fileName) == 0)
+            ids.push_back(entry.th32ProcessID);
     CloseHandle(snapshot);
-    return count;
+    return ids;
+}
+
+int RunningMonetrixProcesses() {
+    return int(ProcessesNamed("Monetrix.exe").size());
 }

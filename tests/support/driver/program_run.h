@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class ProgramRun {
 public:
@@ -68,5 +69,7 @@ private:
     std::string m_failure;
 };
 
+// The ids of the running processes with that executable file name.
+std::vector<DWORD> ProcessesNamed(const char* fileName);
 // Processes named like the program that are still running.
 int RunningMonetrixProcesses();

@@ -1,9 +1,9 @@
 #include "tests/support/driver/wine_tray.h"
 
 #include "tests/support/driver/x_display.h"
+#include "tests/support/window_text.h"
 
 #include <cstdint>
-#include <cstring>
 #include <sstream>
 
 namespace {
@@ -13,9 +13,7 @@ constexpr char kDockedIconClass[] = "__winex11_tray_icon";
 constexpr char kXWindowProperty[] = "__wine_x11_whole_window";
 
 BOOL CALLBACK StopAtDockedIcon(HWND window, LPARAM found) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (std::strcmp(name, kDockedIconClass) != 0)
+    if (ClassOf(window) != kDockedIconClass)
         return TRUE;
     *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
