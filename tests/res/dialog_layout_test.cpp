@@ -50,7 +50,7 @@ const std::vector<ExpectedLayout>& ExpectedLayouts() {
              {IDC_STATIC,
               "Static",
               "Gr\xE1"
-              "ficos de Nuria Calvet",
+              "ficos de VELTRANO",
               {40, 44, 133, 8}},
          }},
         {IDD_CONVERTER,
