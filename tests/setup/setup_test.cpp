@@ -59,7 +59,7 @@ HWND VisibleControlIn(HWND window, const char* className, const char* text = nul
 
 BOOL CALLBACK StopAtDialogTitled(HWND window, LPARAM searchParam) {
     auto* search = reinterpret_cast<Search*>(searchParam);
-    if (ClassOf(window) == "#32770" && TextOf(window).rfind(search->text, 0) == 0) {
+    if (IsDialog(window) && TextOf(window).rfind(search->text, 0) == 0) {
         search->found = window;
         return FALSE;
     }
@@ -68,7 +68,7 @@ BOOL CALLBACK StopAtDialogTitled(HWND window, LPARAM searchParam) {
 
 // A top-level dialog whose title begins so, of any process.
 HWND DialogTitledFrom(const char* beginning) {
-    Search search{"#32770", beginning, nullptr};
+    Search search{nullptr, beginning, nullptr};
     EnumWindows(StopAtDialogTitled, LPARAM(&search));
     return search.found;
 }
