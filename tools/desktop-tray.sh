@@ -6,18 +6,11 @@
 # tools/wine-session.sh starts it with a desktop session and stops it at the
 # end; the desktop tests stop it and start it again, as a panel restarts.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/wait-for.sh
+source "$(dirname "$(realpath "$0")")/wait-for.sh"
 
 pid_file="$MONETRIX_SESSION_TMP/trayer.pid"
 log="$MONETRIX_SESSION_TMP/trayer.log"
-
-# Polls a condition every 50 ms for up to about 10 s.
-wait_for() {
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
 
 # trayer maps its panel once it has claimed the screen's tray selection.
 has_tray() {

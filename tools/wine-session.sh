@@ -10,6 +10,8 @@
 # wineserver included. The command finds a scratch folder of its own in
 # $MONETRIX_SESSION_TMP, removed afterwards.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/wait-for.sh
+source "$(dirname "$(realpath "$0")")/wait-for.sh"
 
 prefix=$(realpath -m "$1"); shift
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all LC_ALL=C
@@ -37,15 +39,6 @@ trap 'exit 130' INT TERM HUP
 fail() {
   echo "wine-session: $*" >&2
   exit 1
-}
-
-# Polls a condition every 50 ms for up to about 10 s.
-wait_for() {
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
 }
 
 # Starts a background program whose output goes to the session's log.

@@ -5,6 +5,8 @@
 # validates, and apt resolves it on a machine with nothing installed yet,
 # bringing Wine's 32-bit part and Windows' fonts.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/checks.sh
+source "$(dirname "$0")/checks.sh"
 
 usage() {
   cat <<'USAGE'
@@ -17,18 +19,10 @@ if [ $# -ne 2 ]; then
   exit 2
 fi
 deb=$1 program=$2
-if [ ! -f "$deb" ]; then
-  echo "no $deb: make it with cpack --preset windows" >&2
-  exit 1
-fi
+require_package "$deb"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-failures=0
-check() { # description, then a command that must succeed
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
 
 echo "== lintian"
 lintian_clean() {
@@ -92,4 +86,4 @@ for package in monetrix wine wine32:i386 fonts-wine; do
   check "and brings $package" grep -q "^Inst $package " "$scratch/apt.log"
 done
 
-[ "$failures" -eq 0 ]
+all_passed

@@ -6,6 +6,10 @@
 # line and returns; then installed_program_test.exe starts it once more in
 # that prefix and clicks its coin.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/checks.sh
+source "$(dirname "$0")/checks.sh"
+# shellcheck source=SCRIPTDIR/../../tools/wait-for.sh
+source "$(dirname "$0")/../../tools/wait-for.sh"
 
 usage() {
   cat <<'USAGE'
@@ -17,31 +21,14 @@ if [ $# -ne 2 ]; then
   exit 2
 fi
 deb=$1 check_program=$2
-if [ ! -f "$deb" ]; then
-  echo "no $deb: make it with cpack --preset windows" >&2
-  exit 1
-fi
+require_package "$deb"
 scratch=$(mktemp -d)
 data=$scratch/data/monetrix
 stop_wine() {
   WINEPREFIX="$data/wineprefix" wineserver -k >/dev/null 2>&1 || true
 }
 trap 'stop_wine; rm -rf "$scratch"' EXIT
-
-failures=0
-check() { # description, then a command that must succeed
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
-
-# Polls a condition every 100 ms for up to about 20 s.
-wait_for() {
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_seconds=20 # the first start makes a Wine prefix
 
 dpkg-deb -x "$deb" "$scratch/root"
 monetrix=$scratch/root/usr/bin/monetrix
@@ -68,4 +55,4 @@ wine cmd /c exit >/dev/null 2>&1 </dev/null
 check "the coin docks and a click on it shows the converter" \
   env MONETRIX_COMMAND="$monetrix" wine "$check_program"
 
-[ "$failures" -eq 0 ]
+all_passed

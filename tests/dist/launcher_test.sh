@@ -3,6 +3,8 @@
 # writes: valid, and starting that same command even where its path holds
 # characters that the entry's format treats specially. Needs an X display.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/checks.sh
+source "$(dirname "$0")/checks.sh"
 
 usage() {
   cat <<'USAGE'
@@ -21,11 +23,6 @@ trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
 mkdir -p "$HOME"
 
-failures=0
-check() { # description, then a command that must succeed
-  local what=$1; shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
 
 # Runs the command; then its status must be the given one and the given
 # stream (out or err) must match the pattern, the other stream stay empty.
@@ -100,4 +97,4 @@ for place in "$scratch/plain" "$scratch/with space" "$scratch/\$HOME \"q\" \`x\`
   check "takes the entry away" test ! -e "$entry"
 done
 
-[ "$failures" -eq 0 ]
+all_passed
