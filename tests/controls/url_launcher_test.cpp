@@ -3,6 +3,7 @@
 // stands in for the browser and writes down the command line it was given.
 #include "controls/url_launcher.h"
 
+#include "tests/support/null_device.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/registry_keys.h"
 #include "tests/support/whole_file.h"
@@ -30,34 +31,6 @@ std::string ModuleDirectory() {
     std::string directory = path;
     return directory.substr(0, directory.rfind('\\'));
 }
-
-// Launched programs get the null device as standard handles: a crash report
-// of theirs must not end up in the test's output.
-class NullStandardHandles {
-public:
-    NullStandardHandles() {
-        SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-        m_null =
-            CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                        &inheritable, OPEN_EXISTING, 0, nullptr);
-        for (int i = 0; i < 3; ++i) {
-            m_saved[i] = GetStdHandle(kStandard[i]);
-            SetStdHandle(kStandard[i], m_null);
-        }
-    }
-    ~NullStandardHandles() {
-        for (int i = 0; i < 3; ++i)
-            SetStdHandle(kStandard[i], m_saved[i]);
-        CloseHandle(m_null);
-    }
-    NullStandardHandles(const NullStandardHandles&) = delete;
-    NullStandardHandles& operator=(const NullStandardHandles&) = delete;
-
-private:
-    static constexpr DWORD kStandard[3] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
-    HANDLE m_null;
-    HANDLE m_saved[3];
-};
 
 class UrlLauncherTest : public testing::Test {
 protected:

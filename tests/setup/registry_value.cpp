@@ -31,14 +31,6 @@ std::optional<RegistryValue> ReadRegistryValue(HKEY root, const std::string& key
     return value;
 }
 
-bool RegistryKeyExists(HKEY root, const std::string& key) {
-    HKEY opened;
-    if (RegOpenKeyExA(root, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(opened);
-    return true;
-}
-
 void PrintTo(const RegistryValue& value, std::ostream* out) {
     switch (value.type) {
     case REG_SZ:

@@ -23,7 +23,6 @@ RegistryValue DwordValue(DWORD number);
 // None when the key or the value is missing.
 std::optional<RegistryValue> ReadRegistryValue(HKEY root, const std::string& key,
                                                const std::string& name);
-bool RegistryKeyExists(HKEY root, const std::string& key);
 
 // "REG_SZ \"text\"" or "REG_DWORD 42", for test messages.
 void PrintTo(const RegistryValue& value, std::ostream* out);

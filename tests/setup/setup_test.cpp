@@ -13,6 +13,7 @@
 #include "tests/support/driver/wine_tray.h"
 #include "tests/support/driver/x_display.h"
 #include "tests/support/pump_messages.h"
+#include "tests/support/registry_keys.h"
 #include "tests/support/whole_file.h"
 
 #include "portal.h"

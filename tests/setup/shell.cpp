@@ -1,5 +1,7 @@
 #include "tests/setup/shell.h"
 
+#include "tests/support/null_device.h"
+
 #include <windows.h>
 
 #include <objbase.h>
@@ -20,32 +22,6 @@ public:
 
 private:
     bool m_ok;
-};
-
-// The standard handles replaced by the null device while alive.
-class NullStandardHandles {
-public:
-    NullStandardHandles()
-        : m_null(CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                             nullptr)) {
-        for (int i = 0; i < 3; ++i) {
-            m_saved[i] = GetStdHandle(kHandles[i]);
-            SetStdHandle(kHandles[i], m_null);
-        }
-    }
-    ~NullStandardHandles() {
-        for (int i = 0; i < 3; ++i)
-            SetStdHandle(kHandles[i], m_saved[i]);
-        CloseHandle(m_null);
-    }
-    NullStandardHandles(const NullStandardHandles&) = delete;
-    NullStandardHandles& operator=(const NullStandardHandles&) = delete;
-
-private:
-    static constexpr DWORD kHandles[3] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
-    HANDLE m_null;
-    HANDLE m_saved[3]{};
 };
 } // namespace
 

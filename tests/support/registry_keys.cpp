@@ -17,15 +17,15 @@ HKEY OpenOrCreate(HKEY root, const std::string& path) {
     return nullptr;
 }
 
-bool Exists(HKEY root, const std::string& path) {
+} // namespace
+
+bool RegistryKeyExists(HKEY root, const std::string& path) {
     HKEY key;
     if (RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
         return false;
     RegCloseKey(key);
     return true;
 }
-
-} // namespace
 
 void SetDefaultValue(HKEY root, const std::string& path, const std::string& text,
                      bool withTerminator) {
@@ -49,7 +49,7 @@ void DeleteKeyTree(HKEY root, const std::string& path) {
 }
 
 SavedKey::SavedKey(HKEY root, std::string path) : m_root(root), m_path(std::move(path)) {
-    if (!Exists(m_root, m_path))
+    if (!RegistryKeyExists(m_root, m_path))
         return;
     static int copies = 0;
     m_copyPath = kCopiesPath + std::to_string(++copies);

@@ -1,5 +1,5 @@
 #pragma once
-// Registry keys for the launcher's tests, and putting back what they change.
+// Registry keys for the tests, and putting back what they change.
 // A key that cannot be made or set is a test failure.
 
 #include <windows.h>
@@ -14,6 +14,7 @@ void SetDefaultValue(HKEY root, const std::string& path, const std::string& text
 void CreateKey(HKEY root, const std::string& path);
 // Removes root\path and everything under it, if present.
 void DeleteKeyTree(HKEY root, const std::string& path);
+bool RegistryKeyExists(HKEY root, const std::string& path);
 
 // Copies root\path, or remembers that it is absent, and restores exactly that
 // when destroyed.

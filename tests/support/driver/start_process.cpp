@@ -1,11 +1,10 @@
 #include "tests/support/driver/start_process.h"
 
+#include "tests/support/null_device.h"
+
 bool StartProcess(const char* application, std::string commandLine, const char* directory,
                   PROCESS_INFORMATION& started) {
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    HANDLE null =
-        CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    &inheritable, OPEN_EXISTING, 0, nullptr);
+    HANDLE null = OpenInheritableNullDevice();
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
