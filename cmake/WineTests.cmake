@@ -1,7 +1,8 @@
 # Windows tests run under Wine, in a private prefix inside the build tree.
-# tools/wine-session.sh prepares it (with tools/wine-prefix.sh) and warms it
-# before CTest starts: a cold Wine start inside CTest leaves background
-# services holding its output pipe open, and CTest then hangs.
+# tools/wine-session.sh prepares it (with dist/linux/wine-prefix.sh, the
+# package's own prefix script) and warms it before CTest starts: a cold Wine
+# start inside CTest leaves background services holding its output pipe
+# open, and CTest then hangs.
 set(MONETRIX_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefix for the tests")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR

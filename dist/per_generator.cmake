@@ -14,3 +14,7 @@ endif()
 if(DEFINED "CPACK_MONETRIX_SUMMARY_${CPACK_GENERATOR}")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CPACK_MONETRIX_SUMMARY_${CPACK_GENERATOR}}")
 endif()
+# The zip holds the files at its root, as the setup installs them.
+if(CPACK_GENERATOR STREQUAL "ZIP")
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+endif()

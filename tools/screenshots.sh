@@ -4,16 +4,16 @@
 # tests take them on a private X display, bare or with a window manager and
 # a tray, when MONETRIX_SCREENSHOT_DIR names a folder. Ordinary test runs
 # take none.
-#   tools/screenshots.sh [build-dir]      (default: build/windows)
+#   tools/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/windows}
+build=build/windows
 
 tools/install-deps.sh
-cmake --preset windows -B "$build" >/dev/null
-cmake --build "$build" -j2 --target Monetrix e2e_tests desktop_tests command_line_recorder \
-  setup_tests
-(cd "$build" && cpack -G NSIS) # the setup, whose wizard the setup tests walk through
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target Monetrix e2e_tests desktop_tests command_line_recorder \
+  setup_tests linux_tree
+cpack --preset packages # the setup, whose wizard the setup tests walk through
 
 export MONETRIX_SCREENSHOT_DIR="$PWD/docs"
 tools/wine-session.sh "$build/wineprefix" ctest --test-dir "$build" -L e2e --output-on-failure

@@ -21,7 +21,7 @@ ctest --preset native-asan
 echo "== windows tier (under Wine)"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-cpack --preset windows # the setup and the .deb, which the package tests use
+cpack --preset packages # the zip, the setup and the .deb, which the package tests use
 tools/wine-session.sh build/windows/wineprefix ctest --preset windows -LE desktop
 
 echo "== palette messages on an 8-bit display (under Wine)"

@@ -94,7 +94,7 @@ export MONETRIX_X_DISPLAY="$DISPLAY"
 
 fresh=""
 [ -f "$prefix/system.reg" ] || fresh=1
-"$(dirname "$0")/wine-prefix.sh" "$prefix"
+"$(dirname "$0")/../dist/linux/wine-prefix.sh" "$prefix"
 if [ -n "$fresh" ]; then
   # A crashing test program ends with its exception code instead of waiting
   # in Wine's debugger until CTest's timeout.

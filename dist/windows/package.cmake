@@ -3,10 +3,8 @@
 # script installs for every user of the machine, asks for administrator
 # rights and knows nothing of a program that may be running; ours installs
 # for the person running it and closes Monetrix first. CPack fills in the
-# files to install and to remove, from the component "windows".
-install(TARGETS Monetrix RUNTIME DESTINATION . COMPONENT windows)
-install(FILES "${CMAKE_CURRENT_LIST_DIR}/../LEEME.txt" DESTINATION . COMPONENT windows)
-
+# files to install and to remove, from the component "windows"
+# (CMakeLists.txt beside this file).
 list(APPEND CPACK_GENERATOR NSIS)
 set(CPACK_MONETRIX_COMPONENT_NSIS windows)
 set(CPACK_MONETRIX_FILE_NAME_NSIS "Monetrix-${monetrix_version}-setup")

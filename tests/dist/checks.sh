@@ -18,7 +18,7 @@ all_passed() {
 # The package that cpack made after the build, or a word on how to make it.
 require_package() {
   if [ ! -f "$1" ]; then
-    echo "no $1: make it with cpack --preset windows" >&2
+    echo "no $1: make it with cpack --preset packages" >&2
     exit 1
   fi
 }

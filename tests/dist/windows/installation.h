@@ -1,5 +1,5 @@
 #pragma once
-// The real setup, the one `cpack --preset windows` made from this build, and
+// The real setup, the one `cpack --preset packages` made from this build, and
 // the uninstaller it installs: run silently, as a deployment tool or the
 // uninstall entry's quiet command runs them, and waited for.
 

@@ -6,10 +6,10 @@
 # line and returns; then installed_program_test.exe starts it once more in
 # that prefix and clicks its coin.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/checks.sh
-source "$(dirname "$0")/checks.sh"
-# shellcheck source=SCRIPTDIR/../../tools/wait-for.sh
-source "$(dirname "$0")/../../tools/wait-for.sh"
+# shellcheck source=SCRIPTDIR/../checks.sh
+source "$(dirname "$0")/../checks.sh"
+# shellcheck source=SCRIPTDIR/../../../tools/wait-for.sh
+source "$(dirname "$0")/../../../tools/wait-for.sh"
 
 usage() {
   cat <<'USAGE'

@@ -1,4 +1,4 @@
-#include "tests/setup/registry_value.h"
+#include "tests/dist/windows/registry_value.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "tests/setup/shell.h"
+#include "tests/dist/windows/shell.h"
 
 #include "tests/support/null_device.h"
 

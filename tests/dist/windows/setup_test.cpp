@@ -2,9 +2,9 @@
 // emulator, in_fresh_prefix.sh, gives each run one): what a silent install
 // puts where, how its shortcuts start Monetrix, and what installing over a
 // running Monetrix and uninstalling it leave behind.
-#include "tests/setup/installation.h"
-#include "tests/setup/registry_value.h"
-#include "tests/setup/shell.h"
+#include "tests/dist/windows/installation.h"
+#include "tests/dist/windows/registry_value.h"
+#include "tests/dist/windows/shell.h"
 #include "tests/support/converter_window.h"
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/program_run.h"
@@ -120,7 +120,7 @@ protected:
     void ExpectFilesIn(const std::string& folder) {
         EXPECT_EQ(kInstalledFiles, FilesIn(folder));
         EXPECT_TRUE(SameBytes(WindowsPathOf(MONETRIX_EXE), folder + "\\Monetrix.exe"))
-            << "the setup does not hold this build's program: run cpack --preset windows";
+            << "the setup does not hold this build's program: run cpack --preset packages";
         EXPECT_TRUE(SameBytes(WindowsPathOf(MONETRIX_README), folder + "\\LEEME.txt"));
     }
 

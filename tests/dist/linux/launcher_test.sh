@@ -3,8 +3,8 @@
 # writes: valid, and starting that same command even where its path holds
 # characters that the entry's format treats specially. Needs an X display.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/checks.sh
-source "$(dirname "$0")/checks.sh"
+# shellcheck source=SCRIPTDIR/../checks.sh
+source "$(dirname "$0")/../checks.sh"
 
 usage() {
   cat <<'USAGE'

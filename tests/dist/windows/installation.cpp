@@ -1,4 +1,4 @@
-#include "tests/setup/installation.h"
+#include "tests/dist/windows/installation.h"
 
 #include "tests/support/driver/start_process.h"
 #include "tests/support/driver/x_display.h"

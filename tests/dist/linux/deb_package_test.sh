@@ -5,8 +5,8 @@
 # validates, and apt resolves it on a machine with nothing installed yet,
 # bringing Wine's 32-bit part and Windows' fonts.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/checks.sh
-source "$(dirname "$0")/checks.sh"
+# shellcheck source=SCRIPTDIR/../checks.sh
+source "$(dirname "$0")/../checks.sh"
 
 usage() {
   cat <<'USAGE'

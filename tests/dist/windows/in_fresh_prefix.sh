@@ -3,9 +3,9 @@
 # pristine one that is booted on first use (about 15 s) and never run in.
 # Each setup test gets a machine on which nothing was ever installed, for the
 # price of a copy.
-#   tests/setup/in_fresh_prefix.sh <pristine-prefix> <command> [args...]
+#   tests/dist/windows/in_fresh_prefix.sh <pristine-prefix> <command> [args...]
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/../.." && pwd)
+repo=$(cd "$(dirname "$0")/../../.." && pwd)
 pristine=$(realpath -m "$1"); shift
 
 # Tests may run in parallel: one of them boots, the others wait for it.
