@@ -3,6 +3,7 @@
 // program of its own: the first paint happens once per process.
 #include "app/converter_app.h"
 #include "platform/shell_notify.h"
+#include "tests/support/converter_window.h"
 #include "tests/support/delayed_action.h"
 #include "tests/support/keyboard.h"
 
@@ -22,7 +23,7 @@ BOOL RefuseTheIcon(DWORD message, NOTIFYICONDATAA*) {
 }
 
 HWND Converter() {
-    return FindWindowA("#32770", "Monetrix ");
+    return FindConverter(GetCurrentProcessId());
 }
 
 bool PaintedAndVisible() {

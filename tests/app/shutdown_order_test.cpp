@@ -5,6 +5,7 @@
 // the order.)
 #include "app/converter_app.h"
 #include "platform/shell_notify.h"
+#include "tests/support/converter_window.h"
 #include "tests/support/delayed_action.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/message_box_answerer.h"
@@ -35,7 +36,7 @@ BOOL RecordRequest(DWORD message, NOTIFYICONDATAA*) {
 }
 
 HWND Converter() {
-    return FindWindowA("#32770", "Monetrix ");
+    return FindConverter(GetCurrentProcessId());
 }
 
 HWND AmountField() {

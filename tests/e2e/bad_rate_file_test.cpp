@@ -43,8 +43,8 @@ struct RunOutcome {
 // end with exit code 0 and take its icon along.
 RunOutcome RunAndConvert(ProgramRun& program, const char* rateToStore = nullptr) {
     RunOutcome outcome;
-    EXPECT_TRUE(program.StartIntoTray()) << program.Failure();
-    EXPECT_TRUE(program.ShowFromTray(ProgramRun::Press::ShellMessage)) << program.Failure();
+    EXPECT_TRUE(program.StartIntoTray());
+    EXPECT_TRUE(program.ShowFromTray(ProgramRun::Press::ShellMessage));
     outcome.shown.toPesetas = program.Convert(amount, IDC_TO_PESETAS);
     outcome.shown.toEuros = program.Convert(amount, IDC_TO_EUROS);
     if (rateToStore)

@@ -22,11 +22,11 @@ TEST(StartAndStop, TwentyRunsLeaveNoIconNoProcessAndTheRateFileAsItWas) {
         SCOPED_TRACE("run " + std::to_string(run));
         const Ending ending = endings[run % std::size(endings)];
         ProgramRun program("166");
-        ASSERT_TRUE(program.StartIntoTray()) << program.Failure();
+        ASSERT_TRUE(program.StartIntoTray());
         // Every other run, a real click on Wine's tray icon.
         const auto press =
             run % 2 == 0 ? ProgramRun::Press::RealClick : ProgramRun::Press::ShellMessage;
-        ASSERT_TRUE(program.ShowFromTray(press)) << program.Failure();
+        ASSERT_TRUE(program.ShowFromTray(press));
         EXPECT_EQ("16600.00", program.Convert("100", IDC_TO_PESETAS));
         const std::string goodbye = program.End(ending);
         if (ending == Ending::Enter) {

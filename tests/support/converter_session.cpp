@@ -8,7 +8,7 @@
 #include "tests/support/delayed_action.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/pump_messages.h"
-#include "tests/support/top_level_windows.h"
+#include "tests/support/windows_and_processes.h"
 #include "tests/support/whole_file.h"
 #include "tests/support/window_text.h"
 
@@ -19,10 +19,9 @@ constexpr UINT closerDelayMs = 10;
 
 // A visible top-level window of this thread.
 HWND FindThreadWindow(bool (*matches)(HWND)) {
-    for (HWND window : ThreadWindows())
-        if (IsWindowVisible(window) && matches(window))
-            return window;
-    return nullptr;
+    return FirstWindow(ThreadWindows(), [matches](HWND window) {
+        return IsWindowVisible(window) && matches(window);
+    });
 }
 
 bool IsRateDialog(HWND window) {

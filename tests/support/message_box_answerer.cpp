@@ -1,7 +1,7 @@
 #include "tests/support/message_box_answerer.h"
 
 #include "tests/support/message_box.h"
-#include "tests/support/top_level_windows.h"
+#include "tests/support/windows_and_processes.h"
 #include "tests/support/waits.h"
 #include "tests/support/window_text.h"
 
@@ -25,10 +25,9 @@ MessageBoxAnswerer::MessageBoxAnswerer(int button)
 }
 
 HWND MessageBoxAnswerer::FindNewMessageBox() const {
-    for (HWND window : ThreadWindows())
-        if (!m_windowsBefore.count(window) && IsMessageBox(window))
-            return window;
-    return nullptr;
+    return FirstWindow(ThreadWindows(), [this](HWND window) {
+        return !m_windowsBefore.count(window) && IsMessageBox(window);
+    });
 }
 
 void MessageBoxAnswerer::OnTick() {

@@ -9,7 +9,7 @@ std::string ClassOf(HWND window) {
 }
 
 bool IsDialog(HWND window) {
-    return ClassOf(window) == "#32770";
+    return ClassOf(window) == kDialogClass;
 }
 
 bool IsPopupMenu(HWND window) {

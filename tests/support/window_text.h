@@ -7,8 +7,10 @@
 
 #include <string>
 
+inline constexpr char kDialogClass[] = "#32770";
+
 std::string ClassOf(HWND window);
-bool IsDialog(HWND window);    // the dialog class, "#32770"
+bool IsDialog(HWND window);    // of the dialog class
 bool IsPopupMenu(HWND window); // the menu class, "#32768"
 
 // The whole text; "<no answer>" when the owner did not answer in time.

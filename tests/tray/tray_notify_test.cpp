@@ -7,7 +7,7 @@
 #include "tests/support/delayed_action.h"
 #include "tests/support/message_box_answerer.h"
 #include "tests/support/pump_messages.h"
-#include "tests/support/top_level_windows.h"
+#include "tests/support/windows_and_processes.h"
 #include "tests/support/window_text.h"
 #include "tests/tray/recording_main_window.h"
 #include "tests/tray/shell_recorder.h"

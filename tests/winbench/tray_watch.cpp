@@ -19,7 +19,7 @@
 #include "tests/support/driver/start_process.h"
 #include "tests/support/driver/wine_tray.h"
 #include "tests/support/object_counts.h"
-#include "tests/support/top_level_windows.h"
+#include "tests/support/windows_and_processes.h"
 #include "tests/support/window_text.h"
 
 #include <cstdio>

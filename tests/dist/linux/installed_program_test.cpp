@@ -17,11 +17,13 @@ TEST(InstalledProgram, CoinDocksInTheDesktopsTrayAndALeftClickShowsTheConverter)
     ASSERT_TRUE(HasXDisplay() && OnDesktop()) << "run in a session with MONETRIX_DESKTOP=1";
     const char* command = std::getenv("MONETRIX_COMMAND");
     ASSERT_TRUE(command) << "MONETRIX_COMMAND names no monetrix command";
+    const char* dataHome = std::getenv("XDG_DATA_HOME"); // where the command runs it
+    ASSERT_TRUE(dataHome) << "XDG_DATA_HOME is not set";
 
     ProgramRun run; // watching the display before the start
     RunOnXDisplay(std::string("'") + command + "'");
-    ASSERT_TRUE(run.WaitIntoTray()) << run.Failure();
-    EXPECT_TRUE(run.ShowFromTray()) << "a left click on the coin: " << run.Failure();
+    ASSERT_TRUE(run.WaitIntoTray(WindowsPathOf(std::string(dataHome) + "/monetrix")));
+    EXPECT_TRUE(run.ShowFromTray()) << "a left click on the coin";
 }
 
 } // namespace

@@ -2,54 +2,44 @@
 
 #include "tests/support/driver/start_process.h"
 #include "tests/support/driver/x_display.h"
+#include "tests/support/waits.h"
+#include "tests/support/windows_and_processes.h"
 
+#include <gtest/gtest.h>
 #include <shlobj.h>
-#include <tlhelp32.h>
-
-#include <vector>
 
 namespace {
-// Generous: a silent install takes well under a second.
-constexpr DWORD kRunTimeoutMs = 60000;
-
 std::string FolderOf(int csidl) {
     char path[MAX_PATH] = "";
     SHGetFolderPathA(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
     return path;
 }
 
-std::vector<DWORD> ChildrenOf(DWORD processId) {
-    std::vector<DWORD> children;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (entry.th32ParentProcessID == processId)
-            children.push_back(entry.th32ProcessID);
-    CloseHandle(snapshot);
-    return children;
-}
-
-void WaitForProcess(DWORD processId) {
-    if (HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId)) {
-        WaitForSingleObject(process, kRunTimeoutMs);
-        CloseHandle(process);
-    }
+bool WaitForProcess(HANDLE process) {
+    return WaitForSingleObject(process, kInstallerGiveUpMs) == WAIT_OBJECT_0;
 }
 
 // The program's exit code once it has ended, and with its children when
 // asked. Not for the first program of a Wine session, whose children include
 // Wine's own desktop process, which runs until the session ends.
-DWORD Run(const std::string& commandLine, bool withChildren) {
+std::optional<DWORD> Run(const std::string& commandLine, bool withChildren) {
     PROCESS_INFORMATION started{};
     if (!StartProcess(nullptr, commandLine, nullptr, started))
-        return GetLastError();
-    DWORD exitCode = STILL_ACTIVE;
-    if (WaitForSingleObject(started.hProcess, kRunTimeoutMs) == WAIT_OBJECT_0)
-        GetExitCodeProcess(started.hProcess, &exitCode);
+        return std::nullopt;
+    std::optional<DWORD> exitCode;
+    if (WaitForProcess(started.hProcess)) {
+        DWORD code = 0;
+        GetExitCodeProcess(started.hProcess, &code);
+        exitCode = code;
+    } else {
+        ADD_FAILURE() << "did not end in time: " << commandLine;
+    }
     if (withChildren) // all started before it ended
         for (DWORD child : ChildrenOf(started.dwProcessId))
-            WaitForProcess(child);
+            if (HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, child)) {
+                WaitForProcess(process);
+                CloseHandle(process);
+            }
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     return exitCode;
@@ -68,14 +58,14 @@ std::string StartupShortcut() {
     return FolderOf(CSIDL_STARTUP) + "\\Monetrix.lnk";
 }
 
-DWORD InstallSilently(const std::string& folder) {
+std::optional<DWORD> InstallSilently(const std::string& folder) {
     std::string commandLine = "\"" + WindowsPathOf(MONETRIX_SETUP) + "\" /S";
     if (!folder.empty())
         commandLine += " /D=" + folder; // the last argument, unquoted even with blanks
     return Run(commandLine, false);
 }
 
-DWORD UninstallSilently(const std::string& quietUninstallString) {
+std::optional<DWORD> UninstallSilently(const std::string& quietUninstallString) {
     return Run(quietUninstallString, true);
 }
 

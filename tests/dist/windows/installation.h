@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -19,12 +20,14 @@ std::string DefaultInstallFolder();
 std::string StartMenuShortcut();
 std::string StartupShortcut();
 
-// "/S", with "/D=folder" when a folder is given. The setup's exit code.
-DWORD InstallSilently(const std::string& folder = "");
+// "/S", with "/D=folder" when a folder is given. The setup's exit code;
+// none when it did not start or end in time.
+std::optional<DWORD> InstallSilently(const std::string& folder = "");
 // Runs the uninstall entry's QuietUninstallString, after an install, and
 // waits for it and for the copy of itself that the uninstaller hands over to
-// so that it can remove its own file. The uninstaller's exit code.
-DWORD UninstallSilently(const std::string& quietUninstallString);
+// so that it can remove its own file. The uninstaller's exit code; none when
+// it did not start or end in time.
+std::optional<DWORD> UninstallSilently(const std::string& quietUninstallString);
 
 // The names of the files in the folder; empty when it does not exist.
 std::set<std::string> FilesIn(const std::string& folder);

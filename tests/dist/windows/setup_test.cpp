@@ -15,6 +15,7 @@
 #include "tests/support/pump_messages.h"
 #include "tests/support/registry_keys.h"
 #include "tests/support/whole_file.h"
+#include "tests/support/windows_and_processes.h"
 
 #include "portal.h"
 
@@ -34,75 +35,31 @@ bool SameBytes(const std::string& path, const std::string& otherPath) {
     return bytes && bytes == ReadWholeFile(otherPath);
 }
 
-struct Search {
-    const char* className;
-    const char* text; // a part of the control's text; any when null
-    HWND found;
-};
-
-BOOL CALLBACK StopAtVisibleMatch(HWND window, LPARAM searchParam) {
-    auto* search = reinterpret_cast<Search*>(searchParam);
-    if (IsWindowVisible(window) && ClassOf(window) == search->className &&
-        (!search->text || TextOf(window).find(search->text) != std::string::npos)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // A visible control anywhere inside the window: the setup's pages are
-// dialogs within its own.
+// dialogs within its own. Its text holds text, when one is given.
 HWND VisibleControlIn(HWND window, const char* className, const char* text = nullptr) {
-    Search search{className, text, nullptr};
-    EnumChildWindows(window, StopAtVisibleMatch, LPARAM(&search));
-    return search.found;
-}
-
-BOOL CALLBACK StopAtDialogTitled(HWND window, LPARAM searchParam) {
-    auto* search = reinterpret_cast<Search*>(searchParam);
-    if (IsDialog(window) && TextOf(window).rfind(search->text, 0) == 0) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
+    return FirstWindow(DescendantWindows(window), [&](HWND control) {
+        return IsWindowVisible(control) && ClassOf(control) == className &&
+               (!text || TextOf(control).find(text) != std::string::npos);
+    });
 }
 
 // A top-level dialog whose title begins so, of any process.
 HWND DialogTitledFrom(const char* beginning) {
-    Search search{nullptr, beginning, nullptr};
-    EnumWindows(StopAtDialogTitled, LPARAM(&search));
-    return search.found;
+    return FirstWindow(TopLevelWindows(), [&](HWND window) {
+        return IsDialog(window) && TextOf(window).rfind(beginning, 0) == 0;
+    });
 }
 
 std::string Quoted(const std::string& path) {
     return "\"" + path + "\"";
 }
 
-// A Monetrix that a shortcut started, driven as the end-to-end tests drive
-// theirs. Watches the display from its making on: make it before the start.
-class ShortcutStartedMonetrix {
-public:
-    ~ShortcutStartedMonetrix() {
-        if (m_process)
-            CloseHandle(m_process);
-    }
-
-    // Opens the shortcut as the shell does; true once Monetrix is in the tray.
-    bool StartFrom(const std::string& shortcut) {
-        if (!OpenAsTheShellDoes(shortcut))
-            return false;
-        if (!m_run.WaitIntoTray())
-            return false;
-        m_process = OpenProcess(SYNCHRONIZE, FALSE, m_run.ProcessId());
-        return m_process != nullptr;
-    }
-    ProgramRun& Run() { return m_run; }
-    bool HasEnded() const { return WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }
-
-private:
-    ProgramRun m_run;
-    HANDLE m_process = nullptr;
-};
+// Opens the shortcut as the shell does; true once the Monetrix it started
+// in folder is in the tray. Make the run before: it watches the display.
+bool StartFromShortcut(const std::string& shortcut, const std::string& folder, ProgramRun& run) {
+    return OpenAsTheShellDoes(shortcut) && run.WaitIntoTray(folder);
+}
 
 class Setup : public ::testing::Test {
 protected:
@@ -204,8 +161,9 @@ TEST_F(Setup, WizardWithItsDefaultsInstallsStartupShortcutAndStartsMonetrixAtThe
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     HWND wizard = nullptr;
-    ASSERT_TRUE(PumpMessagesUntil(
-        [&] { return (wizard = FindWindowA("#32770", "Instalaci\xF3n de Monetrix")) != nullptr; }));
+    ASSERT_TRUE(PumpMessagesUntil([&] {
+        return (wizard = FindWindowA(kDialogClass, "Instalaci\xF3n de Monetrix")) != nullptr;
+    }));
     // Until its first page shows, a click would go nowhere.
     ASSERT_TRUE(PumpMessagesUntil([&] {
         return VisibleControlIn(wizard, "Static",
@@ -244,7 +202,7 @@ TEST_F(Setup, WizardWithItsDefaultsInstallsStartupShortcutAndStartsMonetrixAtThe
     // hidden under Wine without a window manager: only where it ends counts.
     const std::string rateFile = DefaultInstallFolder() + "\\valor.vq";
     EXPECT_TRUE(PumpMessagesUntil([&] {
-        HWND converter = FindWindowA("#32770", kConverterTitle);
+        HWND converter = FindAnyConverter();
         return converter && !IsWindowVisible(converter) && TrayShowsAnIcon() && Exists(rateFile);
     })) << "Monetrix not in the tray, or without valor.vq in its folder";
     EXPECT_TRUE(Exists(StartupShortcut()));
@@ -282,25 +240,24 @@ TEST_F(Setup, UninstallerSaysWhereTheRateFileStays) {
 
 TEST_F(Setup, StartMenuShortcutStartsMonetrixIntoTheTrayInItsFolder) {
     ASSERT_EQ(0u, InstallSilently());
-    ShortcutStartedMonetrix monetrix;
-    ASSERT_TRUE(monetrix.StartFrom(StartMenuShortcut())) << monetrix.Run().Failure();
+    ProgramRun monetrix;
+    ASSERT_TRUE(StartFromShortcut(StartMenuShortcut(), DefaultInstallFolder(), monetrix));
     // Created empty at the first start, where the shortcut started it.
-    EXPECT_EQ(std::optional<std::string>(""), ReadWholeFile(DefaultInstallFolder() + "\\valor.vq"));
+    EXPECT_EQ(std::optional<std::string>(""), monetrix.Process().RateFileBytes());
 }
 
 TEST_F(Setup, InstallingOverRunningMonetrixEndsItAndKeepsTheRate) {
     ASSERT_EQ(0u, InstallSilently());
-    ShortcutStartedMonetrix monetrix;
-    ASSERT_TRUE(monetrix.StartFrom(StartMenuShortcut())) << monetrix.Run().Failure();
-    ASSERT_TRUE(monetrix.Run().ShowFromTray()) << monetrix.Run().Failure();
-    monetrix.Run().StoreRate("166.386"); // kept as "166"
-    const std::string rateFile = DefaultInstallFolder() + "\\valor.vq";
-    ASSERT_EQ(std::optional<std::string>("166"), ReadWholeFile(rateFile));
+    ProgramRun monetrix;
+    ASSERT_TRUE(StartFromShortcut(StartMenuShortcut(), DefaultInstallFolder(), monetrix));
+    ASSERT_TRUE(monetrix.ShowFromTray());
+    monetrix.StoreRate("166.386"); // kept as "166"
+    ASSERT_EQ(std::optional<std::string>("166"), monetrix.Process().RateFileBytes());
 
     ASSERT_EQ(0u, InstallSilently());
-    EXPECT_TRUE(monetrix.HasEnded());
+    EXPECT_TRUE(monetrix.Process().HasEnded());
     EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }));
-    EXPECT_EQ(std::optional<std::string>("166"), ReadWholeFile(rateFile));
+    EXPECT_EQ(std::optional<std::string>("166"), monetrix.Process().RateFileBytes());
     std::set<std::string> expected = kInstalledFiles;
     expected.insert("valor.vq");
     EXPECT_EQ(expected, FilesIn(DefaultInstallFolder()));
@@ -308,11 +265,11 @@ TEST_F(Setup, InstallingOverRunningMonetrixEndsItAndKeepsTheRate) {
 
 TEST_F(Setup, UninstallEndsRunningMonetrixAndLeavesOnlyTheRateFile) {
     ASSERT_EQ(0u, InstallSilently());
-    ShortcutStartedMonetrix monetrix;
-    ASSERT_TRUE(monetrix.StartFrom(StartMenuShortcut())) << monetrix.Run().Failure();
+    ProgramRun monetrix;
+    ASSERT_TRUE(StartFromShortcut(StartMenuShortcut(), DefaultInstallFolder(), monetrix));
 
     ASSERT_NO_FATAL_FAILURE(Uninstall());
-    EXPECT_TRUE(monetrix.HasEnded());
+    EXPECT_TRUE(monetrix.Process().HasEnded());
     EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); }));
     ExpectOnlyRateFileLeftIn(DefaultInstallFolder());
 }
@@ -323,12 +280,12 @@ TEST_F(Setup, InstallsIntoFolderWithBlanksAndAccentedLetters) {
     ExpectInstalledIn(folder);
     EXPECT_FALSE(Exists(DefaultInstallFolder()));
 
-    ShortcutStartedMonetrix monetrix;
-    ASSERT_TRUE(monetrix.StartFrom(StartupShortcut())) << monetrix.Run().Failure();
-    EXPECT_TRUE(Exists(folder + "\\valor.vq"));
+    ProgramRun monetrix;
+    ASSERT_TRUE(StartFromShortcut(StartupShortcut(), folder, monetrix));
+    EXPECT_TRUE(monetrix.Process().RateFileBytes());
 
     ASSERT_NO_FATAL_FAILURE(Uninstall());
-    EXPECT_TRUE(monetrix.HasEnded());
+    EXPECT_TRUE(monetrix.Process().HasEnded());
     ExpectOnlyRateFileLeftIn(folder);
 }
 

@@ -19,11 +19,11 @@ void MonetrixTest::TearDown() {
 
 void MonetrixTest::Start(const std::optional<std::string>& rateFile) {
     m_run = std::make_unique<ProgramRun>(rateFile);
-    ASSERT_TRUE(m_run->StartIntoTray()) << m_run->Failure();
+    ASSERT_TRUE(m_run->StartIntoTray());
 }
 
 void MonetrixTest::ShowFromTray() {
-    ASSERT_TRUE(m_run->ShowFromTray()) << m_run->Failure();
+    ASSERT_TRUE(m_run->ShowFromTray());
 }
 
 HWND MonetrixTest::OpenTrayMenu() {

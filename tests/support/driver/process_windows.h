@@ -1,18 +1,18 @@
 #pragma once
 // Another process's windows, found from outside as a test driver does: by
 // class, title or a control they hold. Reading and handling them goes
-// through the shared support (window_text.h, message_box.h).
+// through the shared support (window_text.h, message_box.h), and the
+// converter is found with converter_window.h.
 
+#include "tests/support/converter_window.h"
 #include "tests/support/message_box.h"
-#include "tests/support/top_level_windows.h"
 #include "tests/support/window_text.h"
+#include "tests/support/windows_and_processes.h"
 
 #include <windows.h>
 
 inline constexpr char kAboutBoxTitle[] = "Acerca de Monetrix";
 
-// The converter dialog (hidden or not); null when there is none.
-HWND FindConverter(DWORD processId);
 // A visible message box of the process (message_box.h).
 HWND FindMessageBox(DWORD processId);
 // A visible dialog of the process with that title.

@@ -9,50 +9,45 @@
 #include "tests/support/driver/x_input.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/pump_messages.h"
+#include "tests/support/windows_and_processes.h"
 
-#include <tlhelp32.h>
+#include <gtest/gtest.h>
 
 namespace {
 // Where Wine's own tray waits: right of where the program's windows appear.
 constexpr POINT kTrayParking = {600, 0};
-
-// A converter of any process; null when there is none.
-HWND AnyConverter() {
-    DWORD processId = 0;
-    if (HWND converter = FindWindowA("#32770", kConverterTitle))
-        GetWindowThreadProcessId(converter, &processId);
-    return processId ? FindConverter(processId) : nullptr;
-}
 
 // The converter's maps and unmaps once it was shown and hidden by its first
 // paint: a window manager frames it, and lets it go when Wine withdraws it.
 std::string ShownOnce() {
     return OnDesktop() ? "FUR" : "MU";
 }
+
+// A step that could not be done: a test failure saying why.
+bool Fail(const std::string& why) {
+    ADD_FAILURE() << why;
+    return false;
+}
 } // namespace
 
 ProgramRun::ProgramRun(const std::optional<std::string>& rateFile) : m_process(rateFile) {}
 
-bool ProgramRun::Fail(const std::string& why) {
-    m_failure = why;
-    return false;
-}
-
 bool ProgramRun::StartIntoTray() {
-    if (!m_process.Start())
-        return Fail("the program did not start");
-    m_processId = m_process.Id();
-    return WaitIntoTray();
+    return m_process.Start() && IntoTray();
 }
 
-bool ProgramRun::WaitIntoTray() {
-    const auto converterFound = [&] {
-        m_converter = m_processId ? FindConverter(m_processId) : AnyConverter();
-        return m_converter != nullptr;
-    };
-    if (!PumpMessagesUntil(converterFound))
+bool ProgramRun::WaitIntoTray(const std::string& workingDirectory) {
+    HWND converter = nullptr;
+    if (!PumpMessagesUntil([&] { return (converter = FindAnyConverter()) != nullptr; }))
         return Fail("no converter window");
-    GetWindowThreadProcessId(m_converter, &m_processId);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(converter, &processId);
+    return m_process.Adopt(processId, workingDirectory) && IntoTray();
+}
+
+bool ProgramRun::IntoTray() {
+    if (!PumpMessagesUntil([&] { return (m_converter = FindConverter(ProcessId())) != nullptr; }))
+        return Fail("no converter window");
     if (!PumpMessagesUntil([&] { return m_maps.Of(kConverterTitlePattern) == ShownOnce(); }))
         return Fail("not shown once and hidden; maps and unmaps: " +
                     m_maps.Of(kConverterTitlePattern));
@@ -138,18 +133,6 @@ std::string ProgramRun::End(Ending ending) {
 
 DWORD ProgramRun::WaitForExit() {
     return m_process.WaitForEnd(kGiveUpMs) ? m_process.ExitCode() : STILL_ACTIVE;
-}
-
-std::vector<DWORD> ProcessesNamed(const char* fileName) {
-    std::vector<DWORD> ids;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry))
-        if (lstrcmpiA(entry.szExeFile, fileName) == 0)
-            ids.push_back(entry.th32ProcessID);
-    CloseHandle(snapshot);
-    return ids;
 }
 
 int RunningMonetrixProcesses() {

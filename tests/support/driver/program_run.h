@@ -1,6 +1,6 @@
 #pragma once
-// The one driver of the real Monetrix.exe from outside: one run of it in a
-// fresh directory, through the steps a user takes. The end-to-end tests'
+// The one driver of the real Monetrix.exe from outside: one run of it, in a
+// fresh directory or started another way, through the steps a user takes. The end-to-end tests'
 // fixture owns one and asserts on what it reports; the soak repeats runs.
 //
 // The program is in the tray when its first paint is done (the converter
@@ -14,7 +14,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 class ProgramRun {
 public:
@@ -27,19 +26,19 @@ public:
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
-    // For what has to be in place before the start, and the rate file after.
+    // The program run, however it was started: for what has to be in place
+    // before the start, its end, and its rate file.
     MonetrixProcess& Process() { return m_process; }
-    DWORD ProcessId() const { return m_processId; }
+    DWORD ProcessId() const { return m_process.Id(); }
     HWND Converter() const { return m_converter; }
-    // Why the last step that returned false failed.
-    const std::string& Failure() const { return m_failure; }
 
     // Starts the program; true once it is in the tray. Then moves Wine's own
     // tray out of the way of the program's windows.
     bool StartIntoTray();
-    // For a program started another way (a shortcut, a command) after this
-    // object was made: as StartIntoTray, for the first converter that shows.
-    bool WaitIntoTray();
+    // For a program started another way (a shortcut, the setup, a command)
+    // in workingDirectory after this object was made: takes over the one
+    // whose converter shows first, then as StartIntoTray.
+    bool WaitIntoTray(const std::string& workingDirectory);
     // A left press on the tray icon; true once the converter is shown.
     bool ShowFromTray(Press press = Press::RealClick);
     // A right click on the tray icon; the menu once it is open, else null.
@@ -60,16 +59,13 @@ public:
     DWORD WaitForExit();
 
 private:
-    bool Fail(const std::string& why);
+    // Once its process is known: until it is in the tray.
+    bool IntoTray();
 
     XMapLog m_maps; // listening before the program starts
     MonetrixProcess m_process;
-    DWORD m_processId = 0; // 0 while none is known
     HWND m_converter = nullptr;
-    std::string m_failure;
 };
 
-// The ids of the running processes with that executable file name.
-std::vector<DWORD> ProcessesNamed(const char* fileName);
 // Processes named like the program that are still running.
 int RunningMonetrixProcesses();

@@ -2,6 +2,8 @@
 
 #include "tests/support/null_device.h"
 
+#include <gtest/gtest.h>
+
 bool StartProcess(const char* application, std::string commandLine, const char* directory,
                   PROCESS_INFORMATION& started) {
     HANDLE null = OpenInheritableNullDevice();
@@ -11,6 +13,9 @@ bool StartProcess(const char* application, std::string commandLine, const char* 
     startup.hStdInput = startup.hStdOutput = startup.hStdError = null;
     const BOOL created = CreateProcessA(application, commandLine.data(), nullptr, nullptr, TRUE, 0,
                                         nullptr, directory, &startup, &started);
+    const DWORD error = GetLastError();
     CloseHandle(null);
+    if (!created)
+        ADD_FAILURE() << "cannot start " << commandLine << " (error " << error << ")";
     return created != FALSE;
 }

@@ -7,6 +7,6 @@
 #include <string>
 
 // application may be null (the first word of commandLine names it), and so
-// may directory (this process's). False when the program could not start.
+// may directory (this process's). The caller closes both handles of started.
 bool StartProcess(const char* application, std::string commandLine, const char* directory,
                   PROCESS_INFORMATION& started);

@@ -3,7 +3,7 @@
 #include "res/resource.h"
 #include "tests/support/delayed_action.h"
 #include "tests/support/driver/x_display.h"
-#include "tests/support/top_level_windows.h"
+#include "tests/support/windows_and_processes.h"
 #include "tests/support/window_text.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,8 @@ namespace {
 constexpr UINT kMeasureDelayMs = 10;
 
 HWND OpenMenuOfThisThread() {
-    for (HWND window : ThreadWindows())
-        if (IsWindowVisible(window) && IsPopupMenu(window))
-            return window;
-    return nullptr;
+    return FirstWindow(ThreadWindows(),
+                       [](HWND window) { return IsWindowVisible(window) && IsPopupMenu(window); });
 }
 } // namespace
 

@@ -2,15 +2,13 @@
 
 #include "tests/support/driver/start_process.h"
 #include "tests/support/pump_messages.h"
+#include "tests/support/waits.h"
 #include "tests/support/whole_file.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 namespace {
-// Twice the shared wait: one command may run several programs (a screenshot).
-constexpr DWORD kCommandTimeoutMs = 2 * kGiveUpMs;
-
 std::string Environment(const char* name) {
     char value[MAX_PATH] = "";
     GetEnvironmentVariableA(name, value, sizeof value);
@@ -69,7 +67,7 @@ std::string RunOnXDisplay(const std::string& shellCommand) {
     const std::string output = WindowsPathOf(base + ".out");
     const bool finished = PumpMessagesUntil(
         [&] { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; },
-        kCommandTimeoutMs);
+        kXCommandGiveUpMs);
     if (!finished) {
         ADD_FAILURE() << "did not finish: " << shellCommand;
         return "";
