@@ -3,6 +3,7 @@
 #include "platform/detail/handle_table.h"
 
 namespace {
+// Made before any code runs and never destroyed (handle_table.h).
 HandleTable<HWND, CWnd*> attached;
 CWnd* pendingCreation = nullptr;
 MSG currentMessage{};

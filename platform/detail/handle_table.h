@@ -2,22 +2,18 @@
 // A small map from handles to pointers, on the C heap: the layer's tables
 // hold a few dozen entries at most, so a linear search is all they need.
 // It hands out values, never places inside it: an insertion may move them.
+//
+// Only for static storage, and never destroyed: it has nothing to do at
+// exit, so a call from another static's destructor then still finds it
+// whole, and the system takes its memory back with the process.
 
 #include "platform/checked_allocation.h"
 
 #include <cstddef>
-#include <cstdlib>
 
 template <class Handle, class Value> class HandleTable {
 public:
-    HandleTable() = default;
-    // Empty afterwards, so that a static's late Erase or Find (from another
-    // static's destructor) finds nothing instead of reading freed memory.
-    ~HandleTable() {
-        std::free(m_entries);
-        m_entries = nullptr;
-        m_count = m_capacity = 0;
-    }
+    constexpr HandleTable() = default;
     HandleTable(const HandleTable&) = delete;
     HandleTable& operator=(const HandleTable&) = delete;
 

@@ -2,8 +2,13 @@
 // Temporary wrappers for handles that no layer object holds (FromHandle).
 // They own nothing; the outermost modal loop deletes them all when it is
 // idle, which no handler can outlive.
+//
+// A map is a static, never destroyed, as its table is (handle_table.h): the
+// list of maps keeps it from its making to the end of the process.
 
 #include "platform/detail/handle_table.h"
+
+#include <type_traits>
 
 class TemporaryMapBase {
 public:
@@ -14,7 +19,6 @@ protected:
     // clear deletes the wrappers of the map it is given. (A function, not a
     // pure virtual member: cmake/ProductCode.cmake.)
     explicit TemporaryMapBase(void (*clear)(TemporaryMapBase&));
-    ~TemporaryMapBase();
 
 private:
     void (*m_clear)(TemporaryMapBase&);
@@ -27,8 +31,9 @@ template <class Wrapper, class Handle> class TemporaryMap : public TemporaryMapB
 public:
     explicit TemporaryMap(Handle Wrapper::*field)
         : TemporaryMapBase([](TemporaryMapBase& map) { static_cast<TemporaryMap&>(map).Clear(); }),
-          m_field(field) {}
-    ~TemporaryMap() { Clear(); }
+          m_field(field) {
+        static_assert(std::is_trivially_destructible_v<TemporaryMap>, "never destroyed");
+    }
 
     // The wrapper of handle, made on first request; null for a null handle.
     // Making one may wrap other handles of this map.

@@ -34,7 +34,7 @@ HANDLE Handle(UINT_PTR value) {
 }
 
 TEST(TemporaryMap, OneWrapperPerHandleWhileTheTableGrowsUnderAWrap) {
-    Map map(&Wrapper::handle);
+    static Map map(&Wrapper::handle); // a map lives as long as the process
     nestedMap = &map;
     // Each round fills the table to its capacity (16, then 32, 64) but one,
     // so that the wrap made inside a wrap's construction grows it.
