@@ -8,6 +8,7 @@
 #include "tests/support/driver/wine_tray.h"
 #include "tests/support/driver/x_display.h"
 #include "tests/support/waits.h"
+#include "tests/support/windows_and_processes.h"
 
 #include "resource.h"
 
@@ -25,11 +26,10 @@ void MovePointerTo(POINT point) {
     RunOnXDisplay("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y));
 }
 
-BOOL CALLBACK StopAtVisibleTooltip(HWND window, LPARAM found) {
-    if (!IsWindowVisible(window) || ClassOf(window) != kTooltipClass)
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
+HWND VisibleTooltip() {
+    return FirstWindow(TopLevelWindows(), [](HWND window) {
+        return IsWindowVisible(window) && ClassOf(window) == kTooltipClass;
+    });
 }
 
 class ShellRestart : public MonetrixTest {
@@ -61,11 +61,9 @@ protected:
         ++onTheIcon.x;
         MovePointerTo(onTheIcon);
         HWND tooltip = nullptr;
-        WaitUntil([&] {
-            EnumWindows(StopAtVisibleTooltip, LPARAM(&tooltip));
-            return tooltip != nullptr;
-        });
-        const std::string text = tooltip ? TextOf(tooltip) : "<no tooltip>";
+        const bool shown = WaitUntil([&] { return (tooltip = VisibleTooltip()) != nullptr; });
+        EXPECT_TRUE(shown) << "no tooltip while the pointer rests on the icon";
+        const std::string text = shown ? TextOf(tooltip) : "";
         MovePointerTo(kPointerAway);
         EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(tooltip); }));
         return text;

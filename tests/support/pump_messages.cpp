@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-// Another process announces nothing to this thread's queue.
-constexpr DWORD pollMs = 10;
-} // namespace
-
 void PumpPendingMessages() {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -15,7 +10,7 @@ void PumpPendingMessages() {
     }
 }
 
-bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+bool PumpMessagesUntil(const std::function<bool()>& condition, DWORD timeoutMs, DWORD pollMs) {
     const DWORD start = GetTickCount();
     while (!condition()) {
         const DWORD elapsed = GetTickCount() - start;

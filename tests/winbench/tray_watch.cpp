@@ -15,10 +15,10 @@
 //       Closes every running process with that executable file name as
 //       "time" does, and waits until they are gone.
 // Exit code 0 on success; 1 on a timeout or when nothing was found.
-#include "tests/support/driver/program_run.h"
 #include "tests/support/driver/start_process.h"
 #include "tests/support/driver/wine_tray.h"
 #include "tests/support/object_counts.h"
+#include "tests/support/pump_messages.h"
 #include "tests/support/windows_and_processes.h"
 #include "tests/support/window_text.h"
 
@@ -28,17 +28,12 @@
 #include <vector>
 
 namespace {
-constexpr DWORD pollMs = 1;
-constexpr DWORD giveUpMs = 20000;
+// Looks as often as the timer allows: how often it looks is the start-up
+// time's resolution.
+constexpr DWORD kTimingPollMs = 1;
 
 bool PollUntil(const std::function<bool()>& condition) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > giveUpMs)
-            return false;
-        Sleep(pollMs);
-    }
-    return true;
+    return PumpMessagesUntil(condition, kGiveUpMs, kTimingPollMs);
 }
 
 double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
@@ -56,7 +51,7 @@ bool CloseAndWait(HANDLE process, DWORD processId) {
             PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
             ++dialogs;
         }
-    return dialogs > 0 && WaitForSingleObject(process, giveUpMs) == WAIT_OBJECT_0 &&
+    return dialogs > 0 && WaitForSingleObject(process, kGiveUpMs) == WAIT_OBJECT_0 &&
            PollUntil([] { return !TrayShowsAnIcon(); });
 }
 

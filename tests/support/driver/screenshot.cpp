@@ -1,6 +1,7 @@
 #include "tests/support/driver/screenshot.h"
 
 #include "tests/support/driver/x_display.h"
+#include "tests/support/windows_and_processes.h"
 
 #include <algorithm>
 
@@ -8,20 +9,16 @@ namespace {
 // Wine copies what a window painted to the X server a little later.
 constexpr DWORD kDrawnOnXMs = 300;
 
-BOOL CALLBACK PaintIfInRegion(HWND window, LPARAM regionParam) {
-    RECT placed{};
-    RECT overlap{};
-    GetWindowRect(window, &placed);
-    if (IsWindowVisible(window) &&
-        IntersectRect(&overlap, &placed, reinterpret_cast<const RECT*>(regionParam)))
-        RedrawWindow(window, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    return TRUE;
-}
-
 // A window that has just appeared may not have painted yet.
 void PaintWindowsIn(RECT region) {
-    EnumWindows(PaintIfInRegion, LPARAM(&region));
+    for (HWND window : TopLevelWindows()) {
+        RECT placed{};
+        RECT overlap{};
+        GetWindowRect(window, &placed);
+        if (IsWindowVisible(window) && IntersectRect(&overlap, &placed, &region))
+            RedrawWindow(window, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
     Sleep(kDrawnOnXMs);
 }
 } // namespace

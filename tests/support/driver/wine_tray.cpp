@@ -2,9 +2,12 @@
 
 #include "tests/support/driver/x_display.h"
 #include "tests/support/window_text.h"
+#include "tests/support/windows_and_processes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
+#include <vector>
 
 namespace {
 // The class of Wine's window for an icon docked in an XEmbed tray.
@@ -12,31 +15,20 @@ constexpr char kDockedIconClass[] = "__winex11_tray_icon";
 // Where Wine keeps the X window it made for one of its windows.
 constexpr char kXWindowProperty[] = "__wine_x11_whole_window";
 
-BOOL CALLBACK StopAtDockedIcon(HWND window, LPARAM found) {
-    if (ClassOf(window) != kDockedIconClass)
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
+bool IsDockedIcon(HWND window) {
+    return ClassOf(window) == kDockedIconClass;
 }
 
-// Docked icons sit below the windows that Wine mirrors for the tray's own.
-BOOL CALLBACK StopAtDockedIconBelow(HWND top, LPARAM found) {
-    if (StopAtDockedIcon(top, found))
-        EnumChildWindows(top, StopAtDockedIcon, found);
-    return *reinterpret_cast<HWND*>(found) ? FALSE : TRUE;
-}
-
-BOOL CALLBACK CountDockedIcon(HWND window, LPARAM count) {
-    HWND found = nullptr;
-    if (!StopAtDockedIcon(window, LPARAM(&found)))
-        ++*reinterpret_cast<int*>(count);
-    return TRUE;
-}
-
-BOOL CALLBACK CountDockedIconsBelow(HWND top, LPARAM count) {
-    CountDockedIcon(top, count);
-    EnumChildWindows(top, CountDockedIcon, count);
-    return TRUE;
+// Each top-level window, then the windows inside it: docked icons sit below
+// the windows that Wine mirrors for the tray's own.
+std::vector<HWND> AllWindows() {
+    std::vector<HWND> all;
+    for (HWND top : TopLevelWindows()) {
+        all.push_back(top);
+        const std::vector<HWND> inside = DescendantWindows(top);
+        all.insert(all.end(), inside.begin(), inside.end());
+    }
+    return all;
 }
 
 // Whether X shows the window, and where Wine has it.
@@ -61,9 +53,7 @@ HWND WineTrayWindow() {
 }
 
 HWND DockedTrayIcon() {
-    HWND found = nullptr;
-    EnumWindows(StopAtDockedIconBelow, LPARAM(&found));
-    return found;
+    return FirstWindow(AllWindows(), IsDockedIcon);
 }
 
 bool DockedIconTakesClicks() {
@@ -79,9 +69,8 @@ bool TrayShowsAnIcon() {
 }
 
 int TrayIconCount() {
-    int count = 0;
-    EnumWindows(CountDockedIconsBelow, LPARAM(&count));
-    return count;
+    const std::vector<HWND> all = AllWindows();
+    return int(std::count_if(all.begin(), all.end(), IsDockedIcon));
 }
 
 void MoveTrayTo(int x, int y) {
