@@ -46,7 +46,7 @@ void ExpectConversions(const std::vector<AmountCase>& cases) {
         });
     steps.push_back([&session] { EXPECT_TRUE(IsWindowVisible(session.Converter())); });
     ASSERT_TRUE(session.Run(std::move(steps)));
-    EXPECT_EQ("166", session.RateFileBytes());
+    EXPECT_EQ(std::optional<std::string>("166"), session.RateFileBytes());
 }
 
 TEST(ConverterBadAmounts, TextsOfThousandsOfCharacters) {

@@ -84,8 +84,7 @@ TEST(BadRateFile, ArbitraryBytes) {
         ProgramRun program(bytes);
         const RunOutcome outcome = RunAndConvert(program);
         ExpectSameResults(ExpectedResults(bytes), outcome.shown);
-        EXPECT_EQ(Printable(bytes),
-                  Printable(program.Process().RateFileBytes().value_or("<missing>")));
+        EXPECT_EQ(std::optional<std::string>(bytes), program.Process().RateFileBytes());
     }
 }
 
@@ -114,7 +113,7 @@ TEST(BadRateFile, AReadOnlyFileIsUsedAndLeftAlone) {
 
     const RunOutcome outcome = RunAndConvert(program);
     ExpectSameResults(ExpectedResults("166", openable), outcome.shown);
-    EXPECT_EQ("166", program.Process().RateFileBytes().value_or("<missing>"));
+    EXPECT_EQ(std::optional<std::string>("166"), program.Process().RateFileBytes());
     EXPECT_TRUE(GetFileAttributesA(rateFile.c_str()) & FILE_ATTRIBUTE_READONLY);
     SetFileAttributesA(rateFile.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -128,7 +127,7 @@ TEST(BadRateFile, AFileHeldOpenElsewhereReadsAsEmptyAndLosesOnlyTheNewStore) {
     CloseHandle(held);
     ExpectSameResults(ExpectedResults("", false), outcome.shown);
     EXPECT_EQ(kRestartNotice, outcome.notice);
-    EXPECT_EQ("166", program.Process().RateFileBytes().value_or("<missing>"));
+    EXPECT_EQ(std::optional<std::string>("166"), program.Process().RateFileBytes());
 }
 
 } // namespace

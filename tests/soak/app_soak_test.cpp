@@ -167,7 +167,7 @@ TEST(ConverterSoak, CountsStayFlatThroughConversionsRepaintsDialogsAndMenus) {
     EXPECT_EQ(warm.userObjects, done.userObjects);
     EXPECT_LE(done.privateBytes, warm.privateBytes + privateGrowthTolerance)
         << "grew by " << (done.privateBytes - warm.privateBytes) / 1024 << " KB";
-    EXPECT_EQ("166", session.RateFileBytes());
+    EXPECT_EQ(std::optional<std::string>("166"), session.RateFileBytes());
 }
 
 // Whatever the application leaves behind in the process stays the same from

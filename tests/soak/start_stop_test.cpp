@@ -34,7 +34,7 @@ TEST(StartAndStop, TwentyRunsLeaveNoIconNoProcessAndTheRateFileAsItWas) {
         }
         EXPECT_EQ(0u, program.WaitForExit());
         EXPECT_TRUE(PumpMessagesUntil([] { return !TrayShowsAnIcon(); })) << "an icon left behind";
-        EXPECT_EQ("166", program.Process().RateFileBytes().value_or("<missing>"));
+        EXPECT_EQ(std::optional<std::string>("166"), program.Process().RateFileBytes());
     }
     EXPECT_EQ(0, RunningMonetrixProcesses());
 }

@@ -75,8 +75,8 @@ HWND ConverterSession::AmountField() const {
     return GetDlgItem(m_converter, IDC_AMOUNT);
 }
 
-std::string ConverterSession::RateFileBytes() const {
-    return ReadWholeFile(m_directory.PathOf("valor.vq")).value_or("<missing>");
+std::optional<std::string> ConverterSession::RateFileBytes() const {
+    return ReadWholeFile(m_directory.PathOf("valor.vq"));
 }
 
 // The steps start once the converter is in the tray, its first paint done

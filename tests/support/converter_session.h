@@ -13,6 +13,7 @@
 #include "tests/support/scratch_directory.h"
 #include "tests/support/timer_script.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ public:
 
     HWND Converter() const { return m_converter; }
     HWND AmountField() const;
-    std::string RateFileBytes() const;
+    // None when the file is missing.
+    std::optional<std::string> RateFileBytes() const;
 
     // Puts amount into the amount field, clicks the button, returns the
     // field's text. The keyword's About box is closed with "Aceptar".

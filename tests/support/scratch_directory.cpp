@@ -47,7 +47,8 @@ CurrentDirectoryScope::CurrentDirectoryScope(const std::string& directory) {
     char previous[MAX_PATH] = "";
     GetCurrentDirectoryA(sizeof previous, previous);
     m_previous = previous;
-    SetCurrentDirectoryA(directory.c_str());
+    if (!SetCurrentDirectoryA(directory.c_str()))
+        ADD_FAILURE() << "cannot work in " << directory << " (error " << GetLastError() << ")";
 }
 
 CurrentDirectoryScope::~CurrentDirectoryScope() {

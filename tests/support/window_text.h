@@ -13,14 +13,15 @@ std::string ClassOf(HWND window);
 bool IsDialog(HWND window);    // of the dialog class
 bool IsPopupMenu(HWND window); // the menu class, "#32768"
 
-// The whole text; "<no answer>" when the owner did not answer in time.
+// The whole text; "" from a window that is gone.
 std::string TextOf(HWND window);
 void SetText(HWND window, const std::string& text);
 std::string ControlText(HWND dialog, int controlId);
 void SetControlText(HWND dialog, int controlId, const std::string& text);
 
 // Sends a message and waits for its handling; false if it did not come back
-// in time (the target is busy in a modal window it opened, or hung).
+// in time (the target is busy in a modal window it opened, or hung) or the
+// window is gone.
 bool SendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Clicks the dialog's button and returns once its handler has run.
 void ClickButton(HWND dialog, int buttonId);

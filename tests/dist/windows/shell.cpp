@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
@@ -59,5 +60,8 @@ bool OpenAsTheShellDoes(const std::string& path) {
     open.lpVerb = "open";
     open.lpFile = path.c_str();
     open.nShow = SW_SHOWNORMAL;
-    return ShellExecuteExA(&open) != FALSE;
+    if (ShellExecuteExA(&open))
+        return true;
+    ADD_FAILURE() << "the shell cannot open " << path << " (error " << GetLastError() << ")";
+    return false;
 }
