@@ -16,8 +16,10 @@ constexpr int kMenuRounds = 4;
 // The window manager's frame: X window properties it sets on the windows it
 // manages.
 std::string FrameExtentsOf(const char* titlePattern) {
-    return RunOnXDisplay(std::string("xprop -id $(xdotool search --onlyvisible --name '") +
-                         titlePattern + "' | head -n 1) _NET_FRAME_EXTENTS");
+    return RunOnXDisplay(
+        ShellScript("xprop -id \"$(xdotool search --onlyvisible --name \"$1\" | head -n 1)\" "
+                    "_NET_FRAME_EXTENTS",
+                    {titlePattern}));
 }
 
 RECT WholeScreen() {

@@ -13,7 +13,7 @@ namespace {
 
 // tools/desktop-tray.sh, as the session gives it: start or stop.
 void DesktopTray(const std::string& command) {
-    RunOnXDisplay("$MONETRIX_DESKTOP_TRAY " + command);
+    RunOnXDisplay(ShellScript("\"$MONETRIX_DESKTOP_TRAY\" \"$1\"", {command}));
 }
 
 bool WineTrayShown() {

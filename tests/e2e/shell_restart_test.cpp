@@ -6,7 +6,7 @@
 #include "tests/support/driver/monetrix_test.h"
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/wine_tray.h"
-#include "tests/support/driver/x_display.h"
+#include "tests/support/driver/x_input.h"
 #include "tests/support/waits.h"
 #include "tests/support/windows_and_processes.h"
 
@@ -21,10 +21,6 @@ namespace {
 constexpr char kTooltipClass[] = "tooltips_class32";
 // Away from the tray and from where the program's windows appear.
 constexpr POINT kPointerAway = {900, 700};
-
-void MovePointerTo(POINT point) {
-    RunOnXDisplay("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y));
-}
 
 HWND VisibleTooltip() {
     return FirstWindow(TopLevelWindows(), [](HWND window) {

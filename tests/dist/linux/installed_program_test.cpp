@@ -21,7 +21,7 @@ TEST(InstalledProgram, CoinDocksInTheDesktopsTrayAndALeftClickShowsTheConverter)
     ASSERT_TRUE(dataHome) << "XDG_DATA_HOME is not set";
 
     ProgramRun run; // watching the display before the start
-    RunOnXDisplay(std::string("'") + command + "'");
+    RunOnXDisplay({command});
     ASSERT_TRUE(run.WaitIntoTray(WindowsPathOf(std::string(dataHome) + "/monetrix")));
     EXPECT_TRUE(run.ShowFromTray()) << "a left click on the coin";
 }

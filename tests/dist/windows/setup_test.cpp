@@ -12,6 +12,7 @@
 #include "tests/support/driver/start_process.h"
 #include "tests/support/driver/wine_tray.h"
 #include "tests/support/driver/x_display.h"
+#include "tests/support/driver/x_input.h"
 #include "tests/support/pump_messages.h"
 #include "tests/support/registry_keys.h"
 #include "tests/support/whole_file.h"
@@ -182,14 +183,13 @@ TEST_F(Setup, WizardWithItsDefaultsInstallsStartupShortcutAndStartsMonetrixAtThe
     RECT tree{};
     GetWindowRect(components, &tree);
     const int itemHeight = int(SendMessageA(components, TVM_GETITEMHEIGHT, 0, 0));
-    RunOnXDisplay("xdotool mousemove " + std::to_string(tree.left + 4 * itemHeight) + " " +
-                  std::to_string(tree.top + 2 + itemHeight * 3 / 2));
+    MovePointerTo({tree.left + 4 * itemHeight, tree.top + 2 + itemHeight * 3 / 2});
     EXPECT_TRUE(PumpMessagesUntil([&] {
         return VisibleControlIn(wizard, "Static",
                                 "Monetrix se pone junto al reloj cada vez que entra en Windows.");
     })) << "no description of \"Iniciar Monetrix con Windows\"";
     SaveScreenshot("setup-components", AroundWindow(wizard));
-    RunOnXDisplay("xdotool mousemove 1000 700"); // out of every window's way again
+    MovePointerTo({1000, 700}); // out of every window's way again
     HWND folder = nextPageShows("Edit", nullptr);
     ASSERT_TRUE(folder) << "no folder page";
     EXPECT_EQ(DefaultInstallFolder(), TextOf(folder));

@@ -33,8 +33,9 @@ void SaveScreenshot(const std::string& name, RECT region) {
     const std::string crop = std::to_string(region.right - region.left) + "x" +
                              std::to_string(region.bottom - region.top) + "+" +
                              std::to_string(region.left) + "+" + std::to_string(region.top);
-    RunOnXDisplay("import -window root png:- | convert png:- -crop " + crop + " +repage -strip '" +
-                  folder + "/" + name + ".png'");
+    RunOnXDisplay(
+        ShellScript("import -window root png:- | convert png:- -crop \"$1\" +repage -strip \"$2\"",
+                    {crop, std::string(folder) + "/" + name + ".png"}));
 }
 
 RECT Union(RECT a, RECT b) {

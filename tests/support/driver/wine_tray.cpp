@@ -37,8 +37,9 @@ bool XAgreesOnThePlaceOf(HWND window) {
     if (!xWindow)
         return false;
     std::istringstream seen(RunOnXDisplay(
-        "xwininfo -id " + std::to_string(xWindow) +
-        " | sed -n -e 's/^ *Absolute upper-left [XY]: *//p' -e 's/^ *Map State: *//p'"));
+        ShellScript("xwininfo -id \"$1\" | sed -n -e 's/^ *Absolute upper-left [XY]: *//p' "
+                    "-e 's/^ *Map State: *//p'",
+                    {std::to_string(xWindow)})));
     int x = 0, y = 0;
     std::string mapState;
     seen >> x >> y >> mapState;

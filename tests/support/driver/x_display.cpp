@@ -26,6 +26,38 @@ std::string NextOutputBase() {
                               std::to_string(++commands));
 }
 
+// Wine hands a Linux program its command line split as Windows programs
+// split theirs: quotes group, and backslashes escape only quotes.
+std::string Quoted(const std::string& argument) {
+    if (!argument.empty() && argument.find_first_of(" \t\n\v\"") == std::string::npos)
+        return argument;
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, '\\');
+    return quoted + "\"";
+}
+
+std::string CommandLine(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (const std::string& argument : arguments)
+        line += (line.empty() ? "" : " ") + Quoted(argument);
+    return line;
+}
+
+// Runs the rest of its arguments with the output aside, in files named
+// after its first, the last one renamed into place once it is done.
+constexpr char kOutputAside[] = "out=$1; shift; \"$@\" >\"$out.part\" 2>\"$out.err\"; "
+                                "echo $? >\"$out.status\"; mv \"$out.part\" \"$out.out\"";
+
 // Wine cannot wait for a Linux process: only its effects tell it has run.
 // It hands out no handles for one, and leaves the rest of the record as
 // garbage: closing that would close some other handle of this process.
@@ -53,23 +85,21 @@ std::string SessionScratchPath(const std::string& name) {
     return Environment("MONETRIX_SESSION_TMP") + "/" + name;
 }
 
-std::string RunOnXDisplay(const std::string& shellCommand) {
+std::string RunOnXDisplay(const std::vector<std::string>& command) {
     const std::string base = NextOutputBase();
-    const std::string script = "(" + shellCommand + ") >" + base + ".part 2>" + base +
-                               ".err; echo $? >" + base + ".status; mv " + base + ".part " + base +
-                               ".out";
-    if (!StartUnixCommand("/usr/bin/env DISPLAY=" + XDisplay() + " /bin/sh -c \"" + script +
-                          "\"")) {
-        ADD_FAILURE() << "cannot start: " << shellCommand;
+    std::vector<std::string> aside = {
+        "/usr/bin/env", "DISPLAY=" + XDisplay(), "/bin/sh", "-c", kOutputAside, "sh", base};
+    aside.insert(aside.end(), command.begin(), command.end());
+    const std::string shown = CommandLine(command); // for the messages
+    if (!StartUnixCommand(CommandLine(aside)))
         return "";
-    }
 
     const std::string output = WindowsPathOf(base + ".out");
     const bool finished = PumpMessagesUntil(
         [&] { return GetFileAttributesA(output.c_str()) != INVALID_FILE_ATTRIBUTES; },
         kXCommandGiveUpMs);
     if (!finished) {
-        ADD_FAILURE() << "did not finish: " << shellCommand;
+        ADD_FAILURE() << "did not finish: " << shown;
         return "";
     }
     const std::string text = ReadWholeFile(output).value_or("");
@@ -79,10 +109,15 @@ std::string RunOnXDisplay(const std::string& shellCommand) {
     for (const char* suffix : {".out", ".status", ".err"})
         DeleteFileA(WindowsPathOf(base + suffix).c_str());
     if (status != "0") {
-        ADD_FAILURE() << "failed (status " << status << "): " << shellCommand << "\n" << errors;
+        ADD_FAILURE() << "failed (status " << status << "): " << shown << "\n" << errors;
         return "";
     }
     return text;
+}
+
+std::vector<std::string> ShellScript(const char* script, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), {"/bin/sh", "-c", script, "sh"});
+    return arguments;
 }
 
 std::string WindowsPathOf(const std::string& unixPath) {

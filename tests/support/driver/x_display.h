@@ -6,6 +6,7 @@
 // waits for that file.
 
 #include <string>
+#include <vector>
 
 // Whether the session told us its X display and its scratch folder.
 bool HasXDisplay();
@@ -18,11 +19,16 @@ bool OnDesktop();
 // processes alike in every session, so process ids alone would collide.
 std::string SessionScratchPath(const std::string& name);
 
-// Runs a /bin/sh command line (no double quotes in it) on the X display and
-// returns its standard output. When it has not finished in time or ends with
-// a failure status, a test failure with what it wrote to standard error, and
-// "".
-std::string RunOnXDisplay(const std::string& shellCommand);
+// Runs the program (its path or a name found on PATH) with the arguments
+// on the X display, each argument passed as it is, and returns its standard
+// output. When it does not start, has not finished in time or ends with a
+// failure status, a test failure with what it wrote to standard error.
+std::string RunOnXDisplay(const std::vector<std::string>& command);
+
+// The command that runs script, a fixed /bin/sh text, with arguments as its
+// positional parameters ($1, $2...): for pipes and substitutions, with paths
+// and patterns passed as arguments, never written into the text.
+std::vector<std::string> ShellScript(const char* script, std::vector<std::string> arguments = {});
 
 // "/tmp/x" as Windows programs see it: "Z:\tmp\x".
 std::string WindowsPathOf(const std::string& unixPath);

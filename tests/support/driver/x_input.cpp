@@ -3,6 +3,9 @@
 #include "tests/support/driver/x_display.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <sstream>
+#include <vector>
 
 namespace {
 POINT lastClickPoint{-100, -100};
@@ -19,13 +22,28 @@ void WaitOutDoubleClick(POINT point) {
         since <= doubleClickTime)
         Sleep(doubleClickTime - since + 50);
 }
+
+// xdotool's command that moves the pointer there.
+std::vector<std::string> MouseMove(POINT screenPoint) {
+    return {"xdotool", "mousemove", std::to_string(screenPoint.x), std::to_string(screenPoint.y)};
+}
+
+// The blank-separated key names, one argument each.
+std::vector<std::string> KeyNames(const std::string& keys) {
+    std::istringstream names(keys);
+    return {std::istream_iterator<std::string>(names), std::istream_iterator<std::string>()};
+}
 } // namespace
+
+void MovePointerTo(POINT screenPoint) {
+    RunOnXDisplay(MouseMove(screenPoint));
+}
 
 void ClickAt(POINT screenPoint, MouseButton button) {
     WaitOutDoubleClick(screenPoint);
-    RunOnXDisplay("xdotool mousemove " + std::to_string(screenPoint.x) + " " +
-                  std::to_string(screenPoint.y) + " click " +
-                  std::to_string(static_cast<int>(button)));
+    std::vector<std::string> click = MouseMove(screenPoint);
+    click.insert(click.end(), {"click", std::to_string(static_cast<int>(button))});
+    RunOnXDisplay(click);
     lastClickPoint = screenPoint;
     lastClickTime = GetTickCount();
 }
@@ -37,13 +55,17 @@ POINT CenterOf(HWND window) {
 }
 
 void PressKeys(const std::string& keys) {
-    RunOnXDisplay("xdotool key --delay 30 " + keys);
+    std::vector<std::string> press = {"xdotool", "key", "--delay", "30"};
+    const std::vector<std::string> names = KeyNames(keys);
+    press.insert(press.end(), names.begin(), names.end());
+    RunOnXDisplay(press);
 }
 
 // A key that closes the window (a menu's Return or Escape) makes sending
 // the rest fail: that counts as done.
 void PressKeysUnderPointer(const std::string& keys) {
-    RunOnXDisplay("w=$(xdotool getmouselocation --shell | sed -n s/^WINDOW=//p); "
-                  "xdotool key --delay 30 --window $w " +
-                  keys + " || ! xwininfo -id $w >/dev/null 2>&1");
+    RunOnXDisplay(ShellScript("w=$(xdotool getmouselocation --shell | sed -n s/^WINDOW=//p); "
+                              "xdotool key --delay 30 --window \"$w\" \"$@\" || "
+                              "! xwininfo -id \"$w\" >/dev/null 2>&1",
+                              KeyNames(keys)));
 }

@@ -8,6 +8,7 @@
 
 enum class MouseButton { Left = 1, Right = 3 };
 
+void MovePointerTo(POINT screenPoint);
 void ClickAt(POINT screenPoint, MouseButton button);
 
 // The centre of the window on the screen.

@@ -33,8 +33,8 @@ XMapLog::XMapLog() {
     static int logs = 0;
     m_unixPath = SessionScratchPath("maps-" + std::to_string(GetCurrentProcessId()) + "-" +
                                     std::to_string(++logs) + ".log");
-    const std::string pid = RunOnXDisplay("xev -root -event substructure >" + m_unixPath +
-                                          " 2>/dev/null </dev/null & echo $!");
+    const std::string pid = RunOnXDisplay(ShellScript(
+        "xev -root -event substructure >\"$1\" 2>/dev/null </dev/null & echo $!", {m_unixPath}));
     m_xevProcessId = pid.substr(0, pid.find_first_of("\r\n"));
 
     const std::string log = WindowsPathOf(m_unixPath);
@@ -49,11 +49,13 @@ XMapLog::XMapLog() {
 
 XMapLog::~XMapLog() {
     if (!m_xevProcessId.empty())
-        RunOnXDisplay("kill " + m_xevProcessId + " 2>/dev/null; rm -f " + m_unixPath);
+        RunOnXDisplay(
+            ShellScript("kill \"$1\" 2>/dev/null; rm -f \"$2\"", {m_xevProcessId, m_unixPath}));
 }
 
 std::string XMapLog::Of(const std::string& titlePattern) const {
-    const std::string ids = RunOnXDisplay("xdotool search --name '" + titlePattern + "' || true");
+    const std::string ids =
+        RunOnXDisplay(ShellScript("xdotool search --name \"$1\" || true", {titlePattern}));
     if (ids.empty())
         return "";
     const unsigned long window = std::strtoul(ids.c_str(), nullptr, 10);
