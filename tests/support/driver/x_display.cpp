@@ -87,8 +87,8 @@ std::string SessionScratchPath(const std::string& name) {
 
 std::string RunOnXDisplay(const std::vector<std::string>& command) {
     const std::string base = NextOutputBase();
-    std::vector<std::string> aside = {
-        "/usr/bin/env", "DISPLAY=" + XDisplay(), "/bin/sh", "-c", kOutputAside, "sh", base};
+    std::vector<std::string> aside = ShellScript(kOutputAside, {base});
+    aside.insert(aside.begin(), {"/usr/bin/env", "DISPLAY=" + XDisplay()});
     aside.insert(aside.end(), command.begin(), command.end());
     const std::string shown = CommandLine(command); // for the messages
     if (!StartUnixCommand(CommandLine(aside)))
