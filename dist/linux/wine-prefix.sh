@@ -3,6 +3,11 @@
 # the X display in $DISPLAY, and runs a command in it. The test sessions and
 # the monetrix command both prepare their prefixes with this script.
 set -euo pipefail
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+# shellcheck source=prefix-making.sh
+source "$here/prefix-making.sh"
+# shellcheck source=x-desktop.sh
+source "$here/x-desktop.sh"
 
 usage() {
   cat <<'USAGE'
@@ -10,6 +15,7 @@ Usage: wine-prefix.sh PREFIX [COMMAND [ARGUMENT...]]
 Makes the Wine prefix PREFIX if it is missing, copies Windows' fonts into it
 and sets Wine's window management for the display in $DISPLAY. Then runs
 COMMAND, if given, with Wine's environment set for that prefix.
+When Wine fails, says why in one line on standard error; exit status 3.
 USAGE
 }
 
@@ -17,25 +23,10 @@ if [ $# -lt 1 ]; then
   usage >&2
   exit 2
 fi
-
-export WINEPREFIX
-WINEPREFIX=$(realpath -m "$1")
+use_wine_prefix "$1"
 shift
-# No prompt to install Mono or Gecko, which Monetrix does not use, and no
-# menu entries or file types of Wine's in the person's desktop.
-export WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 
-# Wine's output goes nowhere: the background services the first program
-# starts would otherwise inherit the caller's pipes and hold them open.
-quietly() {
-  "$@" >/dev/null 2>&1 </dev/null
-}
-
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  quietly wineboot -i
-  wineserver -w
-fi
+make_prefix "$WINEPREFIX" || exit 3
 
 # Debian's Wine looks for Windows' fonts only in the prefix, not where
 # fonts-wine puts them; without them "MS Sans Serif" falls back to a wider
@@ -44,27 +35,29 @@ fi
 mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
 cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
-has_window_manager() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-
 # Without a window manager every hide waits ~2 s unless Wine's windows are
 # unmanaged; with one, they must stay managed to get frames and focus. The
-# same prefix may serve both, so the value follows the display each time.
-unmanaged_now() {
-  awk '/^\[/ { section = ($0 ~ /^\[Software\\\\Wine\\\\X11 Driver\]/) }
-       section && /^"Managed"="N"$/ { found = 1 }
-       END { exit !found }' "$WINEPREFIX/user.reg"
-}
-x11_key='HKCU\Software\Wine\X11 Driver'
-if has_window_manager; then
-  if unmanaged_now; then
-    quietly wine reg delete "$x11_key" /v Managed /f
-    wineserver -w
+# same prefix may serve both, so the value follows the display at each
+# start. It is written through the running server, if any, which new
+# programs see at once, and never waited for: Monetrix may be running in
+# this prefix. The file on disk lags behind the server, so the value last
+# written is kept in a file of its own.
+management=managed managed=Y
+if ! has_window_manager; then
+  management=unmanaged managed=N
+fi
+written=$WINEPREFIX/.monetrix-window-management
+if [ "$(cat "$written" 2>/dev/null)" != "$management" ]; then
+  output=$(mktemp)
+  if ! wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f \
+    >"$output" 2>&1 </dev/null; then
+    echo "Wine could not change its window management in $WINEPREFIX: $(last_words "$output")" >&2
+    rm -f "$output"
+    exit 3
   fi
-elif ! unmanaged_now; then
-  quietly wine reg add "$x11_key" /v Managed /d N /f
-  wineserver -w
+  rm -f "$output"
+  echo "$management" >"$written.new"
+  mv "$written.new" "$written"
 fi
 
 if [ $# -gt 0 ]; then

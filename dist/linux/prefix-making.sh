@@ -1,0 +1,87 @@
+# shellcheck shell=bash
+# How a Wine prefix for Monetrix is made, sourced by every script that makes
+# one: wine-prefix.sh (the monetrix command's), tools/wine-session.sh (the
+# tests') and tests/dist/windows/in_fresh_prefix.sh (the setup tests').
+#
+# A prefix is booted in a folder of its own beside PREFIX, gets its marker
+# last and is then renamed into place, all under a lock on PREFIX.lock: two
+# first starts at once make it once, and no one ever runs in a half-made
+# prefix. A prefix with system.reg but no marker was made before the marker
+# existed, and is adopted as it is.
+
+# Wine's environment for the prefix PREFIX, exported.
+#   use_wine_prefix PREFIX
+# The C.UTF-8 locale lets Wine name files with accented letters (it cannot
+# under plain C); a person's own locale could change Windows' code page,
+# which must stay 1252 for Monetrix's texts. No prompt to install Mono or
+# Gecko, which Monetrix does not use, and no menu entries or file types of
+# Wine's in the person's desktop.
+use_wine_prefix() {
+  export WINEPREFIX WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8
+  WINEPREFIX=$(realpath -m "$1")
+  export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+}
+
+prefix_marker() {
+  printf '%s\n' "$1/.monetrix-prefix-made"
+}
+
+prefix_made() {
+  [ -f "$(prefix_marker "$1")" ]
+}
+
+# Makes the prefix PREFIX unless it is made, then runs COMMAND, if given,
+# inside the new prefix before its marker is written. On failure, says why
+# in one line on standard error and returns 1.
+#   make_prefix PREFIX [COMMAND [ARGUMENT...]]
+make_prefix() {
+  local prefix=$1 lock status=0
+  shift
+  prefix_made "$prefix" && return 0
+  mkdir -p "$(dirname "$prefix")" || return 1
+  exec {lock}>"$prefix.lock"
+  flock "$lock"
+  if prefix_made "$prefix"; then
+    :
+  elif [ -f "$prefix/system.reg" ]; then
+    touch "$(prefix_marker "$prefix")" || status=1
+  else
+    boot_prefix "$prefix" "$@" || status=1
+  fi
+  exec {lock}>&-
+  return "$status"
+}
+
+# Under make_prefix's lock: what an interrupted making left is removed, a
+# prefix is booted beside PREFIX and renamed into place once complete.
+boot_prefix() {
+  local prefix=$1 making log
+  shift
+  rm -rf "$prefix" "$prefix".making-*
+  making=$(mktemp -d "$prefix.making-XXXXXX") || return 1
+  log=$making.log
+  # Wine's output goes to a file: the background services that the first
+  # program starts would otherwise inherit the caller's pipes and hold them
+  # open. Waiting for the server is safe here, as nothing else can run in a
+  # prefix that no one has seen yet, and it leaves the registry on disk.
+  if (
+    export WINEPREFIX=$making
+    wineboot -i && wineserver -w && [ -f "$making/system.reg" ] &&
+      if [ $# -gt 0 ]; then "$@" && wineserver -w; fi
+  ) >"$log" 2>&1 </dev/null && touch "$(prefix_marker "$making")" &&
+    mv -T "$making" "$prefix"; then
+    rm -f "$log"
+    return 0
+  fi
+  echo "Wine could not make the prefix $prefix: $(last_words "$log")" >&2
+  rm -rf "$making" "$log"
+  return 1
+}
+
+# The last line that a failed command wrote, or a word that it wrote none.
+#   last_words FILE
+last_words() {
+  local line
+  line=$(tr -d '\r' <"$1" 2>/dev/null | sed '/^[[:space:]]*$/d' | tail -n 1)
+  printf '%s\n' "${line:-it gave no reason}"
+}
