@@ -44,7 +44,7 @@ make_prefix() {
   if prefix_made "$prefix"; then
     :
   elif [ -f "$prefix/system.reg" ]; then
-    touch "$(prefix_marker "$prefix")" || status=1
+    copy_fonts "$prefix" && touch "$(prefix_marker "$prefix")" || status=1
   else
     boot_prefix "$prefix" "$@" || status=1
   fi
@@ -68,7 +68,8 @@ boot_prefix() {
     export WINEPREFIX=$making
     wineboot -i && wineserver -w && [ -f "$making/system.reg" ] &&
       if [ $# -gt 0 ]; then "$@" && wineserver -w; fi
-  ) >"$log" 2>&1 </dev/null && touch "$(prefix_marker "$making")" &&
+  ) >"$log" 2>&1 </dev/null && copy_fonts "$making" 2>>"$log" &&
+    touch "$(prefix_marker "$making")" &&
     mv -T "$making" "$prefix"; then
     rm -f "$log"
     return 0
@@ -76,6 +77,13 @@ boot_prefix() {
   echo "Wine could not make the prefix $prefix: $(last_words "$log")" >&2
   rm -rf "$making" "$log"
   return 1
+}
+
+# Debian's Wine looks for Windows' fonts only in the prefix, not where
+# fonts-wine puts them; without them "MS Sans Serif" falls back to a wider
+# face and the dialogs no longer fit their texts.
+copy_fonts() {
+  mkdir -p "$1/drive_c/windows/Fonts" && cp -u /usr/share/wine/fonts/* "$1/drive_c/windows/Fonts/"
 }
 
 # The last line that a failed command wrote, or a word that it wrote none.

@@ -12,7 +12,7 @@ source "$here/x-desktop.sh"
 usage() {
   cat <<'USAGE'
 Usage: wine-prefix.sh PREFIX [COMMAND [ARGUMENT...]]
-Makes the Wine prefix PREFIX if it is missing, copies Windows' fonts into it
+Makes the Wine prefix PREFIX if it is missing, with Windows' fonts in it,
 and sets Wine's window management for the display in $DISPLAY. Then runs
 COMMAND, if given, with Wine's environment set for that prefix.
 When Wine fails, says why in one line on standard error; exit status 3.
@@ -27,13 +27,6 @@ use_wine_prefix "$1"
 shift
 
 make_prefix "$WINEPREFIX" || exit 3
-
-# Debian's Wine looks for Windows' fonts only in the prefix, not where
-# fonts-wine puts them; without them "MS Sans Serif" falls back to a wider
-# face and the dialogs no longer fit their texts. Copying every time also
-# repairs prefixes made before.
-mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
 # Without a window manager every hide waits ~2 s unless Wine's windows are
 # unmanaged; with one, they must stay managed to get frames and focus. The
@@ -56,8 +49,8 @@ if [ "$(cat "$written" 2>/dev/null)" != "$management" ]; then
     exit 3
   fi
   rm -f "$output"
-  echo "$management" >"$written.new"
-  mv "$written.new" "$written"
+  echo "$management" >"$written.$$" # two starts at once each write theirs
+  mv "$written.$$" "$written"
 fi
 
 if [ $# -gt 0 ]; then
