@@ -5,7 +5,9 @@
 #   - two first starts at once make one prefix and start two Monetrix;
 #   - started before the window manager, then again once it is up, the
 #     second start returns promptly although the window management changes
-#     under the first Monetrix, and both coins dock.
+#     under the first Monetrix, and both coins dock;
+#   - a Wine that fails to start the program in that ready prefix is
+#     reported with its own words and the manual page's status.
 set -euo pipefail
 here=$(dirname "$0")
 repo=$(realpath "$here/../../..")
@@ -93,6 +95,22 @@ status=0
 timeout 30 "$monetrix" 2>"$scratch/third.err" || status=$?
 check "the start with it returns promptly, with 0 (it returned $status)" test "$status" -eq 0
 wait_seconds=20 check "two Monetrix run, their coins docked" wait_for running_and_docked 2
+
+echo "== Wine failing to start it"
+mkdir "$scratch/failing-wine"
+cat >"$scratch/failing-wine/wine" <<'STANDIN'
+#!/bin/sh
+echo "wine: could not load kernel32.dll, status c0000135" >&2
+exit 1
+STANDIN
+chmod +x "$scratch/failing-wine/wine"
+status=0
+PATH="$scratch/failing-wine:$PATH" "$monetrix" 2>"$scratch/failed.err" || status=$?
+check "exits 3 (it returned $status)" test "$status" -eq 3
+said=$(cat "$scratch/failed.err")
+check "says so on standard error, with Wine's words" \
+  test "$said" = "monetrix: Wine could not start Monetrix (status 1): wine: could not load kernel32.dll, status c0000135"
+check "and in the log" grep -qF "${said#monetrix: }" "$log"
 
 if [ "$failures" -gt 0 ]; then
   sed 's/^/  log: /' "$log"

@@ -100,7 +100,7 @@ reported() {
 }
 echo "== failed starts"
 reported 1 'no X display' env -u DISPLAY "$monetrix"
-reported 3 "Wine could not start Monetrix.*is not owned by you" \
+reported 3 "Wine could not make the prefix .*is not owned by you" \
   env PATH="$scratch/failing-wine:$PATH" "$monetrix"
 check "it leaves no prefix, whole or half-made" \
   test -z "$(find "$XDG_DATA_HOME/monetrix" -name 'wineprefix*' ! -name wineprefix.lock)"
