@@ -17,17 +17,14 @@
 # Gecko, which Monetrix does not use, and no menu entries or file types of
 # Wine's in the person's desktop.
 use_wine_prefix() {
-  export WINEPREFIX WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8
-  WINEPREFIX=$(realpath -m "$1")
+  export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all LC_ALL=C.UTF-8
+  [[ $1 == /* ]] || WINEPREFIX=$(realpath -m "$1")
   export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 }
 
-prefix_marker() {
-  printf '%s\n' "$1/.monetrix-prefix-made"
-}
-
+# Made and complete, or adopted.
 prefix_made() {
-  [ -f "$(prefix_marker "$1")" ]
+  [ -f "$1/.monetrix-prefix-made" ]
 }
 
 # Makes the prefix PREFIX unless it is made, then runs COMMAND, if given,
@@ -44,7 +41,7 @@ make_prefix() {
   if prefix_made "$prefix"; then
     :
   elif [ -f "$prefix/system.reg" ]; then
-    copy_fonts "$prefix" && touch "$(prefix_marker "$prefix")" || status=1
+    copy_fonts "$prefix" && touch "$prefix/.monetrix-prefix-made" || status=1
   else
     boot_prefix "$prefix" "$@" || status=1
   fi
@@ -69,7 +66,7 @@ boot_prefix() {
     wineboot -i && wineserver -w && [ -f "$making/system.reg" ] &&
       if [ $# -gt 0 ]; then "$@" && wineserver -w; fi
   ) >"$log" 2>&1 </dev/null && copy_fonts "$making" 2>>"$log" &&
-    touch "$(prefix_marker "$making")" &&
+    touch "$making/.monetrix-prefix-made" &&
     mv -T "$making" "$prefix"; then
     rm -f "$log"
     return 0

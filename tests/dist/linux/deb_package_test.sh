@@ -46,6 +46,7 @@ expected_files() {
 -rw-r--r-- root/root ./usr/libexec/monetrix/prefix-making.sh
 -rw-r--r-- root/root ./usr/libexec/monetrix/wait-for.sh
 -rwxr-xr-x root/root ./usr/libexec/monetrix/wine-prefix.sh
+-rw-r--r-- root/root ./usr/libexec/monetrix/window-management.sh
 -rw-r--r-- root/root ./usr/libexec/monetrix/x-desktop.sh
 -rw-r--r-- root/root ./usr/share/applications/monetrix.desktop
 -rw-r--r-- root/root ./usr/share/doc/monetrix/changelog.gz
