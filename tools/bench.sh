@@ -26,14 +26,13 @@ number of start-to-tray runs of each program (default 31).
 USAGE
 }
 runs_given() { [[ $1 =~ ^[1-9][0-9]*$ ]]; }
-case "$#:${1:-}" in
-  0: | 1:*) [ $# -eq 0 ] || runs_given "$1" || { usage >&2; exit 2; } ;;
-  3:--in-session) runs_given "$2" && [ -n "$3" ] || { usage >&2; exit 2; } ;;
-  *)
-    usage >&2
-    exit 2
-    ;;
-esac
+# The same script runs again inside the Wine session with --in-session RUNS
+# and the command's scratch home.
+if ! { [ $# -eq 0 ] || { [ $# -eq 1 ] && runs_given "$1"; } ||
+  { [ $# -eq 3 ] && [ "$1" = --in-session ] && runs_given "$2"; }; }; then
+  usage >&2
+  exit 2
+fi
 
 win_build=build/bench-win
 native_build=build/bench-native

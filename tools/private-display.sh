@@ -10,9 +10,9 @@
 # The caller provides a scratch folder in $MONETRIX_SESSION_TMP, which gets
 # the display's logs.
 display_tools=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
-# shellcheck source=wait-for.sh
+# shellcheck source=SCRIPTDIR/wait-for.sh
 source "$display_tools/wait-for.sh"
-# shellcheck source=../dist/linux/x-desktop.sh
+# shellcheck source=SCRIPTDIR/../dist/linux/x-desktop.sh
 source "$display_tools/../dist/linux/x-desktop.sh"
 
 # The desktop's tray, which the desktop tests restart too.
@@ -46,7 +46,8 @@ start_xvfb() {
   written_or_gone() { display_written || ! kill -0 "$pid" 2>/dev/null; }
   wait_for written_or_gone || true
   display_written || display_fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-  export DISPLAY=":$(cat "$scratch/display")"
+  DISPLAY=":$(cat "$scratch/display")"
+  export DISPLAY
   wait_for xdpyinfo >/dev/null 2>&1 || display_fail "Xvfb does not answer on $DISPLAY"
 }
 

@@ -40,11 +40,11 @@ fi
 
 # The person's own prefix, on a display of its own that lasts as long as
 # Monetrix does; the command returns once it runs.
-# shellcheck source=private-display.sh
+# shellcheck source=SCRIPTDIR/private-display.sh
 source tools/private-display.sh
-# shellcheck source=../dist/linux/folders.sh
+# shellcheck source=SCRIPTDIR/../dist/linux/folders.sh
 source dist/linux/folders.sh
-# shellcheck source=../dist/linux/prefix-making.sh
+# shellcheck source=SCRIPTDIR/../dist/linux/prefix-making.sh
 source dist/linux/prefix-making.sh
 MONETRIX_SESSION_TMP=$(mktemp -d "${TMPDIR:-/tmp}/monetrix-run.XXXXXX")
 export MONETRIX_SESSION_TMP

@@ -22,9 +22,9 @@ if [ $# -lt 2 ]; then
   exit 2
 fi
 
-# shellcheck source=../dist/linux/prefix-making.sh
+# shellcheck source=SCRIPTDIR/../dist/linux/prefix-making.sh
 source "$tools/../dist/linux/prefix-making.sh"
-# shellcheck source=private-display.sh
+# shellcheck source=SCRIPTDIR/private-display.sh
 source "$tools/private-display.sh"
 
 use_wine_prefix "$1"

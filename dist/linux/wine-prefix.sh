@@ -4,11 +4,11 @@
 # way to the steps that the monetrix command takes itself.
 set -euo pipefail
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
-# shellcheck source=prefix-making.sh
+# shellcheck source=SCRIPTDIR/prefix-making.sh
 source "$here/prefix-making.sh"
-# shellcheck source=x-desktop.sh
+# shellcheck source=SCRIPTDIR/x-desktop.sh
 source "$here/x-desktop.sh"
-# shellcheck source=window-management.sh
+# shellcheck source=SCRIPTDIR/window-management.sh
 source "$here/window-management.sh"
 
 usage() {

@@ -13,7 +13,7 @@ here=$(dirname "$0")
 repo=$(realpath "$here/../../..")
 # shellcheck source=SCRIPTDIR/../checks.sh
 source "$here/../checks.sh"
-# shellcheck source=../../../dist/linux/prefix-making.sh
+# shellcheck source=SCRIPTDIR/../../../dist/linux/prefix-making.sh
 source "$repo/dist/linux/prefix-making.sh"
 
 usage() {
@@ -36,7 +36,7 @@ log=$XDG_STATE_HOME/monetrix/monetrix.log
 
 export MONETRIX_SESSION_TMP="$scratch/display" MONETRIX_DESKTOP=1
 mkdir "$MONETRIX_SESSION_TMP"
-# shellcheck source=../../../tools/private-display.sh
+# shellcheck source=SCRIPTDIR/../../../tools/private-display.sh
 source "$repo/tools/private-display.sh"
 end_monetrix() {
   (use_wine_prefix "$data/wineprefix" && wineserver -k >/dev/null 2>&1) || true

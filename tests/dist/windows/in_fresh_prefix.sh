@@ -5,7 +5,7 @@
 # price of a copy.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../../.." && pwd)
-# shellcheck source=../../../dist/linux/prefix-making.sh
+# shellcheck source=SCRIPTDIR/../../../dist/linux/prefix-making.sh
 source "$repo/dist/linux/prefix-making.sh"
 
 usage() {
