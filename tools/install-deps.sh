@@ -3,6 +3,18 @@
 # everything is already there.
 set -euo pipefail
 
+usage() {
+  cat <<'USAGE'
+Usage: tools/install-deps.sh
+Installs with apt-get the Debian packages that building and testing need,
+only those missing.
+USAGE
+}
+if [ $# -ne 0 ]; then
+  usage >&2
+  exit 2
+fi
+
 packages=(
   cmake g++ libgtest-dev libgmock-dev libbenchmark-dev googletest
   g++-mingw-w64-i686 binutils-mingw-w64-i686

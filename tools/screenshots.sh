@@ -4,9 +4,19 @@
 # tests take them on a private X display, bare or with a window manager and
 # a tray, when MONETRIX_SCREENSHOT_DIR names a folder. Ordinary test runs
 # take none.
-#   tools/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+usage() {
+  cat <<'USAGE'
+Usage: tools/screenshots.sh
+Builds what the pictures need and retakes them in docs/.
+USAGE
+}
+if [ $# -ne 0 ]; then
+  usage >&2
+  exit 2
+fi
 build=build/windows
 
 tools/install-deps.sh
