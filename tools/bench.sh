@@ -181,7 +181,7 @@ launcher_to_tray() {
   in_launcher_prefix watcher close Monetrix.exe >/dev/null
 }
 l_times=() d_times=()
-alternate 15 l d launcher_to_tray
+alternate 21 l d launcher_to_tray
 python3 - "${l_times[*]}" "${d_times[*]}" <<'EOF'
 import statistics, sys
 l, d = ([float(x) for x in arg.split()] for arg in sys.argv[1:])
