@@ -150,10 +150,12 @@ protected:
             {"DisplayIcon", TextValue(program + ",0")},
             {"InstallLocation", TextValue(folder)},
             {"UninstallString", TextValue(uninstaller)},
-            {"QuietUninstallString", TextValue(uninstaller + " /S")},
+            // Run as it stands, it is the uninstall itself, not a hand-over.
+            {"QuietUninstallString", TextValue(uninstaller + " /S _?=" + folder)},
             {"URLInfoAbout", TextValue(MONETRIX_PORTAL_URL)},
             {"NoModify", DwordValue(1)},
             {"NoRepair", DwordValue(1)},
+            {"StartWithWindows", DwordValue(1)},
         };
         for (const auto& [name, value] : expected)
             EXPECT_EQ(value, ReadRegistryValue(HKEY_CURRENT_USER, kUninstallKey, name)) << name;
@@ -179,6 +181,7 @@ protected:
             ReadRegistryValue(HKEY_CURRENT_USER, kUninstallKey, "QuietUninstallString");
         ASSERT_TRUE(command);
         EXPECT_EQ(0u, UninstallSilently(command->bytes));
+        EXPECT_TRUE(WaitForUninstallerCleanup());
     }
 
     // Nothing of the installation is left but the person's rate file.
@@ -211,6 +214,9 @@ TEST_F(Setup, WizardWithItsDefaultsInstallsStartupShortcutAndStartsMonetrixAtThe
         return VisibleControlIn(wizard, "Static",
                                 "Bienvenido al Asistente de Instalaci\xF3n de Monetrix");
     })) << "no welcome page";
+    EXPECT_TRUE(VisibleControlIn(wizard, "Static", "sin permisos de administrador"))
+        << "not this setup's own welcome";
+    SaveScreenshot("setup-welcome", AroundWindow(wizard));
     const auto nextPageShows = [&](const char* className, const char* text) {
         PostClick(wizard, IDOK); // "Siguiente", "Instalar", "Terminar"
         HWND control = nullptr;
