@@ -5,6 +5,7 @@
 #include "tests/dist/windows/installation.h"
 #include "tests/dist/windows/registry_value.h"
 #include "tests/dist/windows/shell.h"
+#include "tests/dist/windows/wizard.h"
 #include "tests/support/converter_window.h"
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/program_run.h"
@@ -39,24 +40,6 @@ struct Search {
     const char* text; // a part of the control's text; any when null
     HWND found;
 };
-
-BOOL CALLBACK StopAtVisibleMatch(HWND window, LPARAM searchParam) {
-    auto* search = reinterpret_cast<Search*>(searchParam);
-    if (IsWindowVisible(window) && ClassOf(window) == search->className &&
-        (!search->text || TextOf(window).find(search->text) != std::string::npos)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// A visible control anywhere inside the window: the setup's pages are
-// dialogs within its own.
-HWND VisibleControlIn(HWND window, const char* className, const char* text = nullptr) {
-    Search search{className, text, nullptr};
-    EnumChildWindows(window, StopAtVisibleMatch, LPARAM(&search));
-    return search.found;
-}
 
 BOOL CALLBACK StopAtDialogTitled(HWND window, LPARAM searchParam) {
     auto* search = reinterpret_cast<Search*>(searchParam);

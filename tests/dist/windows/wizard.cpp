@@ -55,12 +55,9 @@ bool SetupWizard::Start(const std::string& arguments) {
 }
 
 HWND SetupWizard::WaitForControl(const char* className, const char* text) const {
-    Search search{className, text, nullptr};
-    PumpMessagesUntil([&] {
-        EnumChildWindows(m_window, StopAtVisibleMatch, LPARAM(&search));
-        return search.found != nullptr;
-    });
-    return search.found;
+    HWND control = nullptr;
+    PumpMessagesUntil([&] { return (control = VisibleControlIn(m_window, className, text)); });
+    return control;
 }
 
 void SetupWizard::PressNext() const {
@@ -83,6 +80,12 @@ DWORD SetupWizard::WaitForExit() const {
     if (WaitForSingleObject(m_started.hProcess, kGiveUpMs) == WAIT_OBJECT_0)
         GetExitCodeProcess(m_started.hProcess, &exitCode);
     return exitCode;
+}
+
+HWND VisibleControlIn(HWND window, const char* className, const char* text) {
+    Search search{className, text, nullptr};
+    EnumChildWindows(window, StopAtVisibleMatch, LPARAM(&search));
+    return search.found;
 }
 
 int StartupOptionState(HWND componentsTree) {

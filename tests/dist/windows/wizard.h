@@ -39,6 +39,11 @@ private:
     HWND m_window = nullptr;
 };
 
+// A visible control anywhere inside the window (a part of its text, when
+// given); null when there is none. The setup's pages are dialogs within its
+// own.
+HWND VisibleControlIn(HWND window, const char* className, const char* text = nullptr);
+
 // "Iniciar Monetrix con Windows" on the components page: its tree's second
 // item. Its state image index (checked, unchecked...), as the tree keeps it.
 int StartupOptionState(HWND componentsTree);
