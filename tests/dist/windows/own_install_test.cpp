@@ -49,6 +49,14 @@ std::string TargetOf(const std::string& shortcut) {
     return read ? read->target : "";
 }
 
+// 0 when the file is missing.
+ULONGLONG LastWritten(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+        return 0;
+    return ULONGLONG(data.ftLastWriteTime.dwHighDateTime) << 32 | data.ftLastWriteTime.dwLowDateTime;
+}
+
 bool StillRunning(DWORD processId) {
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
     if (!process)
@@ -190,7 +198,7 @@ TEST_F(OwnInstall, UpgradesRememberNotStartingWithWindows) {
     EXPECT_FALSE(Exists(StartupShortcut()));
 }
 
-TEST_F(OwnInstall, QuietUninstallStringWaitsAndReportsItsResult) {
+TEST_F(OwnInstall, QuietUninstallStringWaitsAndQuietRunsReportTheirResult) {
     const std::string folder = DefaultInstallFolder();
     // Never started, so without a rate file: the folder goes too.
     ASSERT_EQ(0u, InstallSilently());
@@ -212,9 +220,13 @@ TEST_F(OwnInstall, QuietUninstallStringWaitsAndReportsItsResult) {
             return (about = FindDialogTitled(monetrix.ProcessId(), kAboutBoxTitle)) != nullptr;
         })) << "no About box";
 
+        // Neither the uninstaller nor a setup over it changes anything.
+        const ULONGLONG uninstallerWritten = LastWritten(folder + "\\Desinstalar.exe");
         EXPECT_EQ(kStillOpen, UninstallSilently(quietUninstall));
+        EXPECT_EQ(kStillOpen, InstallSilently());
         EXPECT_TRUE(StillRunning(monetrix.ProcessId()));
         EXPECT_EQ(kInstalledWithRate, FilesIn(folder));
+        EXPECT_EQ(uninstallerWritten, LastWritten(folder + "\\Desinstalar.exe"));
         ExpectRecordedIn(folder);
         EXPECT_EQ(quietUninstall, EntryText("QuietUninstallString"));
 

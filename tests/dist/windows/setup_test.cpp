@@ -254,8 +254,13 @@ TEST_F(Setup, UninstallerSaysWhereTheRateFileStays) {
     HWND wizard = nullptr;
     ASSERT_TRUE(PumpMessagesUntil([&] {
         wizard = DialogTitledFrom("Desinstalaci\xF3n de Monetrix"); // a blank may follow
-        return wizard && VisibleControlIn(wizard, "Button", "Desinstalar");
-    })) << "no uninstaller asking to go ahead";
+        return wizard && VisibleControlIn(wizard, "Static", "Bienvenido");
+    })) << "no welcome page";
+    EXPECT_TRUE(VisibleControlIn(wizard, "Static", "Su valor del euro se conserva"))
+        << "not this uninstaller's own welcome";
+    PostClick(wizard, IDOK); // "Siguiente"
+    ASSERT_TRUE(PumpMessagesUntil([&] { return VisibleControlIn(wizard, "Button", "Desinstalar"); }))
+        << "no uninstaller asking to go ahead";
 
     PostClick(wizard, IDOK); // "Desinstalar"
     HWND farewell = nullptr;
