@@ -54,7 +54,8 @@ ULONGLONG LastWritten(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
         return 0;
-    return ULONGLONG(data.ftLastWriteTime.dwHighDateTime) << 32 | data.ftLastWriteTime.dwLowDateTime;
+    return ULONGLONG(data.ftLastWriteTime.dwHighDateTime) << 32 |
+           data.ftLastWriteTime.dwLowDateTime;
 }
 
 bool StillRunning(DWORD processId) {
@@ -111,7 +112,8 @@ TEST_F(OwnInstall, InstallingElsewhereMovesTheInstallAndOldUninstallersLeaveItWh
     ASSERT_TRUE(StartFrom(StartupShortcut(), monetrix)) << monetrix.Failure();
     // The old uninstaller, copied away or put back where it was: the copy
     // run as a person would run it, the other as its entry's quiet command.
-    ASSERT_TRUE(CopyFileA(copiedUninstaller.c_str(), (before + "\\Desinstalar.exe").c_str(), FALSE));
+    ASSERT_TRUE(
+        CopyFileA(copiedUninstaller.c_str(), (before + "\\Desinstalar.exe").c_str(), FALSE));
     EXPECT_EQ(0u, RunHandingOver(Quoted(copiedUninstaller) + " /S"));
     EXPECT_EQ(0u, UninstallSilently(Quoted(before + "\\Desinstalar.exe") + " /S _?=" + before));
     EXPECT_TRUE(WaitForUninstallerCleanup());

@@ -259,8 +259,9 @@ TEST_F(Setup, UninstallerSaysWhereTheRateFileStays) {
     EXPECT_TRUE(VisibleControlIn(wizard, "Static", "Su valor del euro se conserva"))
         << "not this uninstaller's own welcome";
     PostClick(wizard, IDOK); // "Siguiente"
-    ASSERT_TRUE(PumpMessagesUntil([&] { return VisibleControlIn(wizard, "Button", "Desinstalar"); }))
-        << "no uninstaller asking to go ahead";
+    ASSERT_TRUE(PumpMessagesUntil([&] {
+        return VisibleControlIn(wizard, "Button", "Desinstalar");
+    })) << "no uninstaller asking to go ahead";
 
     PostClick(wizard, IDOK); // "Desinstalar"
     HWND farewell = nullptr;
