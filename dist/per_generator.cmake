@@ -19,6 +19,7 @@ if(DEFINED "CPACK_MONETRIX_SUMMARY_${CPACK_GENERATOR}")
 endif()
 if(DEFINED "CPACK_MONETRIX_NORMALIZER_${CPACK_GENERATOR}")
   set(CPACK_MONETRIX_NORMALIZER "${CPACK_MONETRIX_NORMALIZER_${CPACK_GENERATOR}}")
+  # First, so that SHA256SUMS counts the package as it ships.
   list(PREPEND CPACK_POST_BUILD_SCRIPTS "${CPACK_MONETRIX_SOURCE_DIR}/normalize_package.cmake")
 endif()
 # The zip holds the files at its root, as the setup installs them.
