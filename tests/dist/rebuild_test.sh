@@ -34,7 +34,8 @@ echo "== SHA256SUMS"
 listed() { awk '{ print $2 }' "$build/SHA256SUMS"; }
 check "it lists the downloads, by file name" \
   diff <(printf '%s\n' "${downloads[@]}" | sort) <(listed | sort)
-check "their sums are right" bash -c 'cd "$1" && sha256sum --strict --quiet -c SHA256SUMS' _ "$build"
+sums_right() { (cd "$build" && sha256sum --strict --quiet -c SHA256SUMS); }
+check "their sums are right" sums_right
 
 echo "== the release built again"
 scratch=$(mktemp -d)
@@ -67,8 +68,10 @@ builder_env=(env -i "PATH=$PATH" "HOME=$home" "TZ=XYZ-13:45" "LC_ALL=$other_loca
 # out), with the times of its making, as a clone would have.
 git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
   tar -C "$source_dir" --null --files-from=- --ignore-failed-read -cf "$scratch/source.tar"
+chmod 644 "$scratch/source.tar"
 started=$(date +%s)
 rebuilt=0
+# shellcheck disable=SC2016 # the builder's shell expands them
 "${as_builder[@]}" "${builder_env[@]}" "${clock[@]}" bash -c '
   set -euo pipefail
   umask "$1"
