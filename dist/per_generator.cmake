@@ -4,8 +4,8 @@
 #   CPACK_MONETRIX_FILE_NAME_<generator>  the package's name, without extension
 #   CPACK_MONETRIX_SUMMARY_<generator>    its one-line summary, if not the common one
 #   CPACK_MONETRIX_NORMALIZER_<generator> a script that sets right in the package
-#                                         what the packing user's account or
-#                                         umask put there, if any
+#                                         what the packing machine put there
+#                                         (owners, umask, file system), if any
 set(component "${CPACK_MONETRIX_COMPONENT_${CPACK_GENERATOR}}")
 if(NOT component)
   message(FATAL_ERROR "no install component for the ${CPACK_GENERATOR} package")

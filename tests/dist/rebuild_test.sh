@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Anyone can rebuild the release bit for bit: a second build of the same
-# source, in a copy under another folder name, with another umask, time zone,
-# locale and clock, and as another user where the test runs as root, gives
-# the same Monetrix.exe, the same downloads and the same SHA256SUMS as the
-# build tree's. A difference is named, and shown by diffoscope when it is
-# installed. The copy builds only what ships, not the tests.
+# source, in a copy under another folder name, on another file system where
+# there is one, with another umask, time zone, locale and clock, and as
+# another user where the test runs as root, gives the same Monetrix.exe, the
+# same downloads and the same SHA256SUMS as the build tree's. A difference
+# is named, and shown by diffoscope when it is installed. The copy builds
+# only what ships, not the tests.
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/checks.sh
 source "$(dirname "$0")/checks.sh"
@@ -38,7 +39,9 @@ sums_right() { (cd "$build" && sha256sum --strict --quiet -c SHA256SUMS); }
 check "their sums are right" sums_right
 
 echo "== the release built again"
-scratch=$(mktemp -d)
+# In memory where it can be (/dev/shm is a tmpfs), so on another file system
+# than most checkouts, with folders of other sizes.
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 chmod 755 "$scratch"
 copy=$scratch/otra-copia-de-monetrix home=$scratch/home
