@@ -2,7 +2,8 @@
 // it has lost every icon and broadcasts "TaskbarCreated" to all top-level
 // windows. Wine's tray stands in for that shell: the test takes the
 // program's icon out through Shell_NotifyIcon, as the restarting shell
-// loses it, and broadcasts the message as the shell does.
+// loses it, and broadcasts the message as the shell does. Shells and other
+// programs broadcast it without a restart too, with the icon still there.
 #include "tests/support/driver/monetrix_test.h"
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/wine_tray.h"
