@@ -51,7 +51,8 @@ BOOL CSystemTray::CreateTrayIcon(CWnd* pParent, UINT uCallbackMessage, LPCSTR sz
     if (!m_bWanted)
         return FALSE;
 
-    // Not checked: with a parent window the icon does without it.
+    // Not checked: with a parent window the icon does without it, though
+    // then without retries.
     CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, kHiddenWindowSize, kHiddenWindowSize,
              nullptr, nullptr);
 
@@ -84,8 +85,8 @@ void CSystemTray::TryToAdd() {
     // A shell that already holds the icon refuses NIM_ADD: after a
     // "TaskbarCreated" that was no restart, or after an addition that timed
     // out but went through. NIM_MODIFY succeeds exactly then.
-    m_bInTray = ShellNotifyIcon(NIM_ADD, &m_notifyData) ||
-                ShellNotifyIcon(NIM_MODIFY, &m_notifyData);
+    m_bInTray =
+        ShellNotifyIcon(NIM_ADD, &m_notifyData) || ShellNotifyIcon(NIM_MODIFY, &m_notifyData);
 }
 
 void CSystemTray::AddOrRetry() {

@@ -53,35 +53,37 @@ TEST(ConverterWithoutIcon, StaysShownUntilTheIconIsInAndComesBackWhenItIsLostFor
     shell.Ready(false);
     const TrayRetrySchedule programs = SetTrayRetrySchedule(kPatientRetries);
 
+    const TimerScript::Step refusedAtStart = [&] {
+        SCOPED_TRACE("the shell refused the icon at start");
+        EXPECT_TRUE(Shown()) << "hidden at the first paint";
+        SetControlText(Converter(), IDC_AMOUNT, "12");
+        ClickClose();
+        EXPECT_EQ(ControlText(Converter(), IDC_AMOUNT), "");
+        EXPECT_TRUE(Shown()) << "hidden by \"Cerrar\"";
+    };
+    const TimerScript::Step iconArrivesLate = [&] {
+        SCOPED_TRACE("the icon arrives late");
+        shell.Ready(true);
+        EXPECT_TRUE(PumpMessagesUntil([&] { return shell.IconCount() == 1; }));
+        EXPECT_TRUE(Shown());
+        ClickClose();
+        EXPECT_FALSE(Shown()) << "\"Cerrar\" with the icon in";
+    };
+    const TimerScript::Step iconLostForGood = [&] {
+        SCOPED_TRACE("the shell restarts and refuses the icon ever after");
+        SetTrayRetrySchedule(kQuickRetries);
+        shell.LoseIcons();
+        shell.Ready(false);
+        EnumThreadWindows(GetCurrentThreadId(), SendTaskbarCreated, 0);
+        EXPECT_TRUE(PumpMessagesUntil(Shown)) << "hidden with no icon";
+    };
+    const TimerScript::Step pressEscape = [] {
+        PostKeyPress(GetDlgItem(Converter(), IDC_AMOUNT), VK_ESCAPE);
+    };
     // Hidden at its first paint, the converter would never be painted and
     // shown: the steps would then start after the script's time limit.
-    TimerScript story(
-        {[&] {
-             SCOPED_TRACE("the shell refused the icon at start");
-             EXPECT_TRUE(Shown()) << "hidden at the first paint";
-             SetControlText(Converter(), IDC_AMOUNT, "12");
-             ClickClose();
-             EXPECT_EQ(ControlText(Converter(), IDC_AMOUNT), "");
-             EXPECT_TRUE(Shown()) << "hidden by \"Cerrar\"";
-         },
-         [&] {
-             SCOPED_TRACE("the icon arrives late");
-             shell.Ready(true);
-             EXPECT_TRUE(PumpMessagesUntil([&] { return shell.IconCount() == 1; }));
-             EXPECT_TRUE(Shown());
-             ClickClose();
-             EXPECT_FALSE(Shown()) << "\"Cerrar\" with the icon in";
-         },
-         [&] {
-             SCOPED_TRACE("the shell restarts and refuses the icon ever after");
-             SetTrayRetrySchedule(kQuickRetries);
-             shell.LoseIcons();
-             shell.Ready(false);
-             EnumThreadWindows(GetCurrentThreadId(), SendTaskbarCreated, 0);
-             EXPECT_TRUE(PumpMessagesUntil(Shown)) << "hidden with no icon";
-         },
-         [&] { PostKeyPress(GetDlgItem(Converter(), IDC_AMOUNT), VK_ESCAPE); }},
-        PaintedAndShown);
+    TimerScript story({refusedAtStart, iconArrivesLate, iconLostForGood, pressEscape},
+                      PaintedAndShown);
 
     EXPECT_FALSE(AfxGetApp()->InitInstance());
     SetTrayRetrySchedule(programs);

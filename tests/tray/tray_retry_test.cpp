@@ -128,7 +128,8 @@ TEST_P(TrayLostIconTest, EveryRetryRefusedAfterARestart) {
     shell.Ready(false);
     ShellBroadcasts();
     const Messages refusedToTheEnd = Repeated(kRefusedTry, 1 + kQuickRetries.tries);
-    ASSERT_TRUE(PumpMessagesUntil([&] { return shell.Messages().size() > refusedToTheEnd.size(); }));
+    ASSERT_TRUE(
+        PumpMessagesUntil([&] { return shell.Messages().size() > refusedToTheEnd.size(); }));
     PumpFor(kLongerThanTheRetries);
 
     Messages expected{NIM_ADD};
@@ -138,11 +139,12 @@ TEST_P(TrayLostIconTest, EveryRetryRefusedAfterARestart) {
     EXPECT_FALSE(tray.IsInTray());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MainWindow, TrayLostIconTest,
-    testing::Values(LostIconCase{"Hidden", true, {SC_RESTORE}},
-                    LostIconCase{"Shown", false, {}}),
-    [](const testing::TestParamInfo<LostIconCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(MainWindow, TrayLostIconTest,
+                         testing::Values(LostIconCase{"Hidden", true, {SC_RESTORE}},
+                                         LostIconCase{"Shown", false, {}}),
+                         [](const testing::TestParamInfo<LostIconCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(TrayRetryTest, StopsWhenTheIconIsDeleted) {
     shell.Ready(false);
