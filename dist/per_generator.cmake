@@ -36,9 +36,3 @@ set(ENV{SOURCE_DATE_EPOCH} "${CPACK_MONETRIX_SOURCE_DATE_EPOCH}")
 # A zip's MS-DOS times are local times, written in the packing machine's
 # time zone.
 set(ENV{TZ} UTC)
-# makensis stores each file's modification time in the setup, which gives it
-# back to the installed file; CMake's install keeps the build's times, so the
-# staged files get the release date first.
-if(CPACK_GENERATOR STREQUAL "NSIS")
-  set(CPACK_PRE_BUILD_SCRIPTS "${CPACK_MONETRIX_SOURCE_DIR}/windows/release_file_times.cmake")
-endif()
