@@ -21,7 +21,7 @@ packages=(
   wine wine32:i386
   xvfb xdotool x11-utils x11-xserver-utils imagemagick zip
   clang fonts-wine openbox trayer desktop-file-utils python3 nsis
-  lintian man-db file
+  lintian man-db file faketime
 )
 
 missing_of() {

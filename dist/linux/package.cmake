@@ -7,6 +7,7 @@
 list(APPEND CPACK_GENERATOR DEB)
 set(CPACK_MONETRIX_COMPONENT_DEB linux)
 set(CPACK_MONETRIX_FILE_NAME_DEB "monetrix_${monetrix_version}_all")
+set(CPACK_MONETRIX_NORMALIZER_DEB "${CMAKE_CURRENT_LIST_DIR}/deb_normalize.py")
 # Debian's descriptions are in English.
 set(CPACK_MONETRIX_SUMMARY_DEB "euro and peseta converter in the notification area")
 set(CPACK_DEBIAN_PACKAGE_NAME monetrix)

@@ -90,6 +90,18 @@ check "its description says how to enable i386" i386_advice < <(field Descriptio
 check "so does its manual page" i386_advice \
   < <(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$share/man/man1/monetrix.1.gz" 2>/dev/null)
 
+echo "== one version and one date"
+version=$(dpkg-deb -f "$deb" Version)
+changelog() { zcat "$share/doc/monetrix/changelog.gz"; }
+top_entry_version=$(changelog | sed -n '1s/^monetrix (\([^)]*\)).*/\1/p')
+top_entry_date=$(changelog | sed -n '/^ -- /{s/^.*>  //p;q}')
+release_month=$(LC_ALL=C date -u -d "$top_entry_date" '+%B %Y')
+check "the changelog's top entry is of the package's version ($version)" \
+  test "$top_entry_version" = "$version"
+manual_header=$(zcat "$share/man/man1/monetrix.1.gz" | head -n 1)
+check "the manual page is of that version and the entry's month ($release_month)" \
+  test "$manual_header" = ".TH MONETRIX 1 \"$release_month\" \"Monetrix $version\" \"User Commands\""
+
 echo "== apt, on a machine with nothing installed"
 : >"$scratch/nothing-installed"
 if apt-get -s -o Dir::State::status="$scratch/nothing-installed" --no-install-recommends \

@@ -2,6 +2,7 @@
 
 #include "tests/support/driver/start_process.h"
 #include "tests/support/driver/x_display.h"
+#include "tests/support/pump_messages.h"
 
 #include <shlobj.h>
 #include <tlhelp32.h>
@@ -76,7 +77,21 @@ DWORD InstallSilently(const std::string& folder) {
 }
 
 DWORD UninstallSilently(const std::string& quietUninstallString) {
-    return Run(quietUninstallString, true);
+    return Run(quietUninstallString, false);
+}
+
+bool WaitForUninstallerCleanup() {
+    return PumpMessagesUntil([] {
+        HANDLE cleanup = OpenMutexA(SYNCHRONIZE, FALSE, "Monetrix.Instalacion.Limpieza");
+        if (!cleanup)
+            return true;
+        CloseHandle(cleanup);
+        return false;
+    });
+}
+
+DWORD RunHandingOver(const std::string& commandLine) {
+    return Run(commandLine, true);
 }
 
 std::set<std::string> FilesIn(const std::string& folder) {

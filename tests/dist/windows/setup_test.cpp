@@ -5,6 +5,7 @@
 #include "tests/dist/windows/installation.h"
 #include "tests/dist/windows/registry_value.h"
 #include "tests/dist/windows/shell.h"
+#include "tests/dist/windows/wizard.h"
 #include "tests/support/converter_window.h"
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/program_run.h"
@@ -39,24 +40,6 @@ struct Search {
     const char* text; // a part of the control's text; any when null
     HWND found;
 };
-
-BOOL CALLBACK StopAtVisibleMatch(HWND window, LPARAM searchParam) {
-    auto* search = reinterpret_cast<Search*>(searchParam);
-    if (IsWindowVisible(window) && ClassOf(window) == search->className &&
-        (!search->text || TextOf(window).find(search->text) != std::string::npos)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// A visible control anywhere inside the window: the setup's pages are
-// dialogs within its own.
-HWND VisibleControlIn(HWND window, const char* className, const char* text = nullptr) {
-    Search search{className, text, nullptr};
-    EnumChildWindows(window, StopAtVisibleMatch, LPARAM(&search));
-    return search.found;
-}
 
 BOOL CALLBACK StopAtDialogTitled(HWND window, LPARAM searchParam) {
     auto* search = reinterpret_cast<Search*>(searchParam);
@@ -150,10 +133,12 @@ protected:
             {"DisplayIcon", TextValue(program + ",0")},
             {"InstallLocation", TextValue(folder)},
             {"UninstallString", TextValue(uninstaller)},
-            {"QuietUninstallString", TextValue(uninstaller + " /S")},
+            // Run as it stands, it is the uninstall itself, not a hand-over.
+            {"QuietUninstallString", TextValue(uninstaller + " /S _?=" + folder)},
             {"URLInfoAbout", TextValue(MONETRIX_PORTAL_URL)},
             {"NoModify", DwordValue(1)},
             {"NoRepair", DwordValue(1)},
+            {"StartWithWindows", DwordValue(1)},
         };
         for (const auto& [name, value] : expected)
             EXPECT_EQ(value, ReadRegistryValue(HKEY_CURRENT_USER, kUninstallKey, name)) << name;
@@ -179,6 +164,7 @@ protected:
             ReadRegistryValue(HKEY_CURRENT_USER, kUninstallKey, "QuietUninstallString");
         ASSERT_TRUE(command);
         EXPECT_EQ(0u, UninstallSilently(command->bytes));
+        EXPECT_TRUE(WaitForUninstallerCleanup());
     }
 
     // Nothing of the installation is left but the person's rate file.
@@ -211,6 +197,9 @@ TEST_F(Setup, WizardWithItsDefaultsInstallsStartupShortcutAndStartsMonetrixAtThe
         return VisibleControlIn(wizard, "Static",
                                 "Bienvenido al Asistente de Instalaci\xF3n de Monetrix");
     })) << "no welcome page";
+    EXPECT_TRUE(VisibleControlIn(wizard, "Static", "sin permisos de administrador"))
+        << "not this setup's own welcome";
+    SaveScreenshot("setup-welcome", AroundWindow(wizard));
     const auto nextPageShows = [&](const char* className, const char* text) {
         PostClick(wizard, IDOK); // "Siguiente", "Instalar", "Terminar"
         HWND control = nullptr;
@@ -265,7 +254,13 @@ TEST_F(Setup, UninstallerSaysWhereTheRateFileStays) {
     HWND wizard = nullptr;
     ASSERT_TRUE(PumpMessagesUntil([&] {
         wizard = DialogTitledFrom("Desinstalaci\xF3n de Monetrix"); // a blank may follow
-        return wizard && VisibleControlIn(wizard, "Button", "Desinstalar");
+        return wizard && VisibleControlIn(wizard, "Static", "Bienvenido");
+    })) << "no welcome page";
+    EXPECT_TRUE(VisibleControlIn(wizard, "Static", "Su valor del euro se conserva"))
+        << "not this uninstaller's own welcome";
+    PostClick(wizard, IDOK); // "Siguiente"
+    ASSERT_TRUE(PumpMessagesUntil([&] {
+        return VisibleControlIn(wizard, "Button", "Desinstalar");
     })) << "no uninstaller asking to go ahead";
 
     PostClick(wizard, IDOK); // "Desinstalar"
