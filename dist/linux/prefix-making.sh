@@ -1,7 +1,8 @@
 # shellcheck shell=bash
-# How a Wine prefix for Monetrix is made, sourced by every script that makes
-# one: wine-prefix.sh (the monetrix command's), tools/wine-session.sh (the
-# tests') and tests/dist/windows/in_fresh_prefix.sh (the setup tests').
+# Wine's environment for a prefix of Monetrix's, and how the prefix is made:
+# sourced by every script that makes one or runs Wine in one, the monetrix
+# command and wine-prefix.sh, tools/wine-session.sh (the tests'),
+# tests/dist/windows/in_fresh_prefix.sh (the setup tests') and tools/run.sh.
 #
 # A prefix is booted in a folder of its own beside PREFIX, gets its marker
 # last and is then renamed into place, all under a lock on PREFIX.lock: two
