@@ -135,7 +135,10 @@ void CConverterDlg::OnClear() {
 
 void CConverterDlg::OnCloseButton() {
     ClearAmountField();
-    AfxGetApp()->HideApplication(); // the program goes on in the tray
+    // The program goes on in the tray. Without an icon there, nothing could
+    // show the window again or end the program: it stays, as after "C".
+    if (m_tray.IsInTray())
+        AfxGetApp()->HideApplication();
 }
 
 void CConverterDlg::OnDestroy() {

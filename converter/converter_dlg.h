@@ -1,7 +1,8 @@
 #pragma once
 // The converter: the program's main window. It hides itself at its first
 // paint, so the program starts as a tray icon; the icon's menu and clicks
-// show it again. The amount field's text is the only state of a conversion.
+// show it again. It hides (at that paint, or on "Cerrar") only while the
+// shell holds the icon. The amount field's text is the only state of a conversion.
 
 #include "imaging/background_dialog.h"
 #include "platform/bitmap_button.h"

@@ -16,6 +16,15 @@ set(monetrix_version "${CMAKE_MATCH_1}.${CMAKE_MATCH_2}.${CMAKE_MATCH_3}.${CMAKE
 if(NOT monetrix_version VERSION_EQUAL PROJECT_VERSION)
   message(FATAL_ERROR "${rc} says version ${monetrix_version}, the project ${PROJECT_VERSION}")
 endif()
+# The block states it three more times, each shown somewhere by Windows.
+string(REPLACE "." ", " rc_version "${monetrix_version}")
+foreach(copy "PRODUCTVERSION ${rc_version}" "\"FileVersion\", \"${rc_version}\""
+             "\"ProductVersion\", \"${rc_version}\"")
+  string(FIND "${rc_text}" "${copy}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${rc}: the version block lacks ${copy}, as its FILEVERSION says")
+  endif()
+endforeach()
 
 # The copyright sign is Windows-1252 there: only the year and the name are read.
 if(NOT rc_text MATCHES "\"LegalCopyright\", \"Copyright [^ ]+ ([0-9]+) ([^\"]+)\"")

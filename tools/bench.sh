@@ -7,14 +7,32 @@
 #     by tests/winbench/tray_watch (process start to the icon's appearance
 #     in Wine's notification area), and where the difference goes inside the
 #     process (tests/winbench/init_probe);
+#   - the monetrix command's start to the coin against wine Monetrix.exe
+#     started directly in the same ready prefix, and its first start,
+#     prefix making included;
 #   - size of the executables and the DLLs they import;
 #   - CPU time over ten idle seconds after start, from /proc;
 #   - private memory once idle;
 # and FormatAmount against snprintf (tests/bench/core_bench, native build).
-#   tools/bench.sh [runs]     runs: start-to-tray runs of each program (31)
 # Figures and their reading: docs/PERFORMANCE.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+usage() {
+  cat <<'USAGE'
+Usage: tools/bench.sh [RUNS]
+Builds what it needs and prints the side-by-side benchmarks. RUNS is the
+number of start-to-tray runs of each program (default 31).
+USAGE
+}
+runs_given() { [[ $1 =~ ^[1-9][0-9]*$ ]]; }
+# The same script runs again inside the Wine session with --in-session RUNS
+# and the command's scratch home.
+if ! { [ $# -eq 0 ] || { [ $# -eq 1 ] && runs_given "$1"; } ||
+  { [ $# -eq 3 ] && [ "$1" = --in-session ] && runs_given "$2"; }; }; then
+  usage >&2
+  exit 2
+fi
 
 win_build=build/bench-win
 native_build=build/bench-native
@@ -24,12 +42,18 @@ if [ "${1:-}" != --in-session ]; then
   runs=${1:-31}
   echo "== building ($win_build, $native_build)"
   cmake --preset windows -B "$win_build" >/dev/null
-  cmake --build "$win_build" -j2 --target Monetrix baseline_tray tray_watch init_probe >/dev/null
+  cmake --build "$win_build" -j2 --target Monetrix linux_tree baseline_tray tray_watch init_probe >/dev/null
   cmake --preset native -B "$native_build" >/dev/null
   cmake --build "$native_build" -j2 --target core_bench >/dev/null
-  exec tools/wine-session.sh "$win_build/wineprefix" "$0" --in-session "$runs"
+  # The monetrix command's data folder, which the session knows nothing of:
+  # its prefix's server is ended here.
+  launcher_home=$(mktemp -d)
+  trap 'WINEPREFIX="$launcher_home/data/monetrix/wineprefix" wineserver -k 2>/dev/null || true
+        rm -rf "$launcher_home"' EXIT
+  tools/wine-session.sh "$win_build/wineprefix" "$0" --in-session "$runs" "$launcher_home"
+  exit
 fi
-runs=$2
+runs=$2 launcher_home=$3
 
 monetrix=$(realpath "$win_build/Monetrix.exe")
 baseline=$(realpath "$win_build/tests/winbench/baseline_tray.exe")
@@ -120,6 +144,55 @@ print(f"    first run in a fresh process, median of {len(m)}: bare dialog"
       f" {statistics.median(b):.1f} ms, Monetrix {statistics.median(m):.1f} ms")
 EOF
 (cd "$work" && wine "$probe" warm 21 | tr -d '\r' | sed 's/^/    later runs, medians of 21: /')
+
+echo
+echo "== the monetrix command: start to the coin in the tray (ms)"
+launcher=$(realpath "$win_build/linux/bin/monetrix")
+launched=$(realpath "$win_build/linux/lib/monetrix/Monetrix.exe")
+export XDG_DATA_HOME="$launcher_home/data" XDG_STATE_HOME="$launcher_home/state"
+launcher_prefix=$XDG_DATA_HOME/monetrix/wineprefix
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+started=$(now_ms)
+"$launcher" 2>/dev/null
+echo "  first start, the prefix made with it: $(($(now_ms) - started)) ms to the command's return"
+in_launcher_prefix() { (export WINEPREFIX="$launcher_prefix" LC_ALL=C.UTF-8 && "$@"); }
+in_launcher_prefix watcher close Monetrix.exe >/dev/null
+# Both ways start with the prefix's server running, as a second start does.
+(in_launcher_prefix wineserver -p >/dev/null 2>&1 </dev/null &)
+# From the start of the subject to the icon, as the watcher, started and
+# polling before it, sees it: l (the command) or d (wine Monetrix.exe). The
+# command runs on meanwhile, as it does for a person, until it has seen
+# Monetrix's window and logged the start.
+launcher_to_tray() {
+  local watching started
+  in_launcher_prefix watcher wait >/dev/null &
+  watching=$!
+  sleep 1 # the watcher polling
+  started=$(now_ms)
+  if [ "$1" = l ]; then
+    "$launcher" 2>/dev/null &
+  else
+    (cd "$XDG_DATA_HOME/monetrix" &&
+      in_launcher_prefix setsid wine "$launched" </dev/null >/dev/null 2>&1 &)
+  fi
+  wait "$watching"
+  echo $(($(now_ms) - started))
+  wait
+  in_launcher_prefix watcher close Monetrix.exe >/dev/null
+}
+l_times=() d_times=()
+alternate 21 l d launcher_to_tray
+python3 - "${l_times[*]}" "${d_times[*]}" <<'EOF'
+import statistics, sys
+l, d = ([float(x) for x in arg.split()] for arg in sys.argv[1:])
+pairs = statistics.median(x / y for x, y in zip(l, d))
+verdict = "met" if pairs <= 1.2 else "NOT met"
+print(f"  monetrix median {statistics.median(l):.0f}, wine Monetrix.exe median {statistics.median(d):.0f};"
+      f" median of the pairs' ratios {pairs:.2f}; goal at most 1.2: {verdict}")
+print("  monetrix runs:         ", " ".join(f"{x:.0f}" for x in l))
+print("  wine Monetrix.exe runs:", " ".join(f"{x:.0f}" for x in d))
+EOF
+in_launcher_prefix wineserver -k
 
 echo
 echo "== size (bytes)"

@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
 # The desktop tier's notification area: trayer at the bottom right of the X
-# display $DISPLAY, its process id and log in the session's scratch folder.
-#   tools/desktop-tray.sh start   starts it; returns once it holds the tray
-#   tools/desktop-tray.sh stop    stops it; returns once its panel is gone
-# tools/wine-session.sh starts it with a desktop session and stops it at the
-# end; the desktop tests stop it and start it again, as a panel restarts.
+# display $DISPLAY. tools/private-display.sh starts it with a desktop and
+# stops it at the end; the desktop tests stop it and start it again, as a
+# panel restarts.
 set -euo pipefail
+
+usage() {
+  cat <<'USAGE'
+Usage: tools/desktop-tray.sh start|stop
+  start   starts trayer; returns once it holds the tray
+  stop    stops it; returns once its panel is gone
+Its process id and log go to the session's scratch folder,
+$MONETRIX_SESSION_TMP.
+USAGE
+}
+if [ $# -ne 1 ]; then
+  usage >&2
+  exit 2
+fi
 # shellcheck source=SCRIPTDIR/wait-for.sh
 source "$(dirname "$(realpath "$0")")/wait-for.sh"
 
@@ -20,7 +32,7 @@ has_no_tray() {
   ! has_tray
 }
 
-case "${1:-}" in
+case "$1" in
 start)
   # A fixed width: Wine keeps the geometry the tray's windows had when the
   # icon docked, so a tray that grows around the icon would take its clicks.
@@ -36,7 +48,7 @@ stop)
   wait_for has_no_tray || { echo "trayer's panel stayed" >&2; exit 1; }
   ;;
 *)
-  echo "usage: $0 start|stop" >&2
+  usage >&2
   exit 2
   ;;
 esac

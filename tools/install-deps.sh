@@ -3,13 +3,25 @@
 # everything is already there.
 set -euo pipefail
 
+usage() {
+  cat <<'USAGE'
+Usage: tools/install-deps.sh
+Installs with apt-get the Debian packages that building and testing need,
+only those missing.
+USAGE
+}
+if [ $# -ne 0 ]; then
+  usage >&2
+  exit 2
+fi
+
 packages=(
   cmake g++ libgtest-dev libgmock-dev libbenchmark-dev googletest
   g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386
   xvfb xdotool x11-utils x11-xserver-utils imagemagick zip
   clang fonts-wine openbox trayer desktop-file-utils python3 nsis
-  lintian man-db file
+  lintian man-db file faketime
 )
 
 missing_of() {

@@ -38,24 +38,23 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$monetrix"
 fi
 
-# The command returns at once; the private display lasts as long as the
-# program's (hidden) converter window.
-converter_exists() {
-  xdotool search --name '^Monetrix $' >/dev/null 2>&1
-}
-run_until_it_ends() {
-  "$monetrix"
-  for _ in $(seq 120); do
-    converter_exists && break
-    sleep 0.5
-  done
-  while converter_exists; do
-    sleep 1
-  done
-}
-export -f converter_exists run_until_it_ends
-export monetrix
+# The person's own prefix, on a display of its own that lasts as long as
+# Monetrix does; the command returns once it runs.
+# shellcheck source=SCRIPTDIR/private-display.sh
+source tools/private-display.sh
+# shellcheck source=SCRIPTDIR/../dist/linux/folders.sh
+source dist/linux/folders.sh
+# shellcheck source=SCRIPTDIR/../dist/linux/prefix-making.sh
+source dist/linux/prefix-making.sh
+MONETRIX_SESSION_TMP=$(mktemp -d "${TMPDIR:-/tmp}/monetrix-run.XXXXXX")
+export MONETRIX_SESSION_TMP
+trap 'stop_private_display; rm -rf "$MONETRIX_SESSION_TMP"' EXIT
+trap 'exit 130' INT TERM HUP
 
 echo "No X display found: Monetrix will run on a private Xvfb display."
-data=${XDG_DATA_HOME:-$HOME/.local/share}/monetrix
-MONETRIX_SAY_DISPLAY=1 exec tools/wine-session.sh "$data/wineprefix" bash -c run_until_it_ends
+start_private_display
+echo "Started Xvfb on display $DISPLAY (screenshot: import -display $DISPLAY -window root shot.png)"
+"$monetrix"
+# The prefix's server ends once Monetrix and the services it started have.
+use_wine_prefix "$(monetrix_data_folder)/wineprefix"
+wineserver -w

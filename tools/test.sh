@@ -3,6 +3,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+  cat <<'USAGE'
+Usage: tools/test.sh
+Installs what is missing, builds every preset and runs every test tier.
+USAGE
+}
+if [ $# -ne 0 ]; then
+  usage >&2
+  exit 2
+fi
+
 tools/install-deps.sh
 
 echo "== pixel art: committed pictures, and the control rectangles they are drawn to"

@@ -2,6 +2,8 @@
 
 #include "platform/app.h"
 #include "platform/shell_notify.h"
+#include "tray/main_window.h"
+#include "tray/retry_schedule.h"
 #include "tray/windows_version.h"
 
 IMPLEMENT_DYNAMIC(CSystemTray, CWnd)
@@ -19,9 +21,14 @@ constexpr UINT kNoFields = 0;
 // Windows 95 and NT 4 brought the notification area.
 constexpr BYTE kFirstMajorVersionWithTray = 4;
 constexpr int kHiddenWindowSize = 10;
+// The program's only timer, on the hidden window. A shell that is busy at
+// logon may refuse the icon, or time out, and never broadcast
+// "TaskbarCreated" afterwards: nothing else would try again.
+constexpr UINT_PTR kRetryTimer = 1;
 
-// Broadcast by the shell to every top-level window when it starts with an
-// empty notification area, as after Explorer was ended and restarted.
+// Broadcast to every top-level window when the shell starts with an empty
+// notification area, as after Explorer was ended and restarted; but also on
+// other occasions (a change of the display's scale), and by any program.
 UINT TaskbarCreatedMessage() {
     static const UINT message = RegisterWindowMessageA("TaskbarCreated");
     return message;
@@ -40,11 +47,12 @@ CSystemTray::~CSystemTray() {
 
 BOOL CSystemTray::CreateTrayIcon(CWnd* pParent, UINT uCallbackMessage, LPCSTR szTip, HICON hIcon,
                                  UINT uID) {
-    m_bInTray = SystemHasNotificationArea();
-    if (!m_bInTray)
+    m_bWanted = SystemHasNotificationArea();
+    if (!m_bWanted)
         return FALSE;
 
-    // Not checked: with a parent window the icon does without it.
+    // Not checked: with a parent window the icon does without it, though
+    // then without retries.
     CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, kHiddenWindowSize, kHiddenWindowSize,
              nullptr, nullptr);
 
@@ -52,28 +60,70 @@ BOOL CSystemTray::CreateTrayIcon(CWnd* pParent, UINT uCallbackMessage, LPCSTR sz
     m_notifyData.cbSize = kFirstVersionRecordSize;
     m_notifyData.hWnd = parentWindow ? parentWindow : m_hWnd;
     m_notifyData.uID = uID;
-    m_notifyData.uFlags = kAddedFields;
     m_notifyData.uCallbackMessage = uCallbackMessage;
     m_notifyData.hIcon = hIcon;
     lstrcpynA(m_notifyData.szTip, szTip, kFirstVersionTipSize);
 
-    m_bInTray = ShellNotifyIcon(NIM_ADD, &m_notifyData);
+    AddOrRetry();
     return m_bInTray;
 }
 
 void CSystemTray::DeleteTrayIcon() {
-    if (!m_bInTray)
+    if (!m_bWanted)
         return;
+    StopRetrying();
+    // Even when the last addition was refused: one that timed out may still
+    // have put the icon there, and on Windows it would stay after the end.
     m_notifyData.uFlags = kNoFields;
     ShellNotifyIcon(NIM_DELETE, &m_notifyData);
+    m_bWanted = FALSE;
     m_bInTray = FALSE;
 }
 
-void CSystemTray::AddIconAgain() {
-    if (!m_bInTray)
-        return;
+void CSystemTray::TryToAdd() {
     m_notifyData.uFlags = kAddedFields;
-    m_bInTray = ShellNotifyIcon(NIM_ADD, &m_notifyData);
+    // A shell that already holds the icon refuses NIM_ADD: after a
+    // "TaskbarCreated" that was no restart, or after an addition that timed
+    // out but went through. NIM_MODIFY succeeds exactly then.
+    m_bInTray =
+        ShellNotifyIcon(NIM_ADD, &m_notifyData) || ShellNotifyIcon(NIM_MODIFY, &m_notifyData);
+}
+
+void CSystemTray::AddOrRetry() {
+    TryToAdd();
+    if (m_bInTray) {
+        StopRetrying();
+        return;
+    }
+    const TrayRetrySchedule schedule = CurrentTrayRetrySchedule();
+    if (m_hWnd && SetTimer(m_hWnd, kRetryTimer, schedule.intervalMs, nullptr))
+        m_nRetriesLeft = schedule.tries;
+}
+
+void CSystemTray::OnRetryTimer() {
+    if (!ReceiverExists()) {
+        StopRetrying();
+        return;
+    }
+    TryToAdd();
+    if (!m_bInTray && --m_nRetriesLeft > 0)
+        return;
+    StopRetrying();
+    // Hidden while the icon was there, the main window would now stay
+    // hidden for good, with nothing to show it or end the program.
+    const HWND mainWindow = MainWindow();
+    if (!m_bInTray && mainWindow && !IsWindowVisible(mainWindow))
+        SendSystemCommand(mainWindow, SC_RESTORE);
+}
+
+void CSystemTray::StopRetrying() {
+    m_nRetriesLeft = 0;
+    if (m_hWnd) // else no timer, and a null window would name a thread timer
+        KillTimer(m_hWnd, kRetryTimer);
+}
+
+bool CSystemTray::ReceiverExists() const {
+    return IsWindow(m_notifyData.hWnd) != FALSE;
 }
 
 LRESULT CSystemTray::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -84,7 +134,12 @@ LRESULT CSystemTray::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // This window is the tray's own and lives exactly as long as the icon
     // may be in the tray, whichever window the icon reports to.
     if (message == TaskbarCreatedMessage()) {
-        AddIconAgain();
+        if (m_bWanted && ReceiverExists())
+            AddOrRetry();
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == kRetryTimer) {
+        OnRetryTimer();
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);

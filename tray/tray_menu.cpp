@@ -4,23 +4,13 @@
 
 #include "platform/app.h"
 #include "resource.h"
+#include "tray/main_window.h"
 
 namespace {
 
 constexpr UINT kMenuFlags = TPM_RETURNCMD | TPM_RIGHTBUTTON;
 constexpr int kPopupPosition = 0;
 constexpr char kAboutText[] = "Monetrix 1.0\nConversor de euros y pesetas\n\xA9 VELTRANO";
-
-// Taken afresh each time: the main window may change while the icon lives.
-HWND MainWindow() {
-    CWinThread* thread = AfxGetThread();
-    CWnd* mainWindow = thread ? thread->GetMainWnd() : nullptr;
-    return mainWindow ? mainWindow->GetSafeHwnd() : nullptr;
-}
-
-void SendSystemCommand(HWND target, UINT command) {
-    SendMessageA(target, WM_SYSCOMMAND, command, 0);
-}
 
 void RunMenuCommand(UINT command, HWND target) {
     switch (command) {

@@ -12,4 +12,6 @@ list(APPEND CPACK_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 # The script is UTF-8, as are the texts CPack puts into it.
 set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")
 set(CPACK_MONETRIX_ICON "${PROJECT_SOURCE_DIR}/res/monetrix.ico")
+# Beside the first and last pages; drawn by tools/pixelart.
+set(CPACK_MONETRIX_SIDE_PICTURE "${CMAKE_CURRENT_LIST_DIR}/side.bmp")
 set(CPACK_MONETRIX_COPYRIGHT "Copyright © ${monetrix_year} ${monetrix_maker}")

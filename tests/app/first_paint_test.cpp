@@ -17,9 +17,10 @@ namespace {
 
 std::vector<DWORD> requests;
 
+// A shell that does not hold the icon: refuses to add it, and so to change it.
 BOOL RefuseTheIcon(DWORD message, NOTIFYICONDATAA*) {
     requests.push_back(message);
-    return message != NIM_ADD;
+    return message != NIM_ADD && message != NIM_MODIFY;
 }
 
 HWND Converter() {

@@ -2,10 +2,12 @@
 // it has lost every icon and broadcasts "TaskbarCreated" to all top-level
 // windows. Wine's tray stands in for that shell: the test takes the
 // program's icon out through Shell_NotifyIcon, as the restarting shell
-// loses it, and broadcasts the message as the shell does.
+// loses it, and broadcasts the message as the shell does. Shells and other
+// programs broadcast it without a restart too, with the icon still there.
 #include "tests/support/driver/monetrix_test.h"
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/wine_tray.h"
+#include "tests/support/driver/x_display.h"
 #include "tests/support/driver/x_input.h"
 #include "tests/support/waits.h"
 #include "tests/support/windows_and_processes.h"
@@ -79,6 +81,28 @@ TEST_F(ShellRestart, TheIconComesBackOnceWithItsTooltipAndStillShowsTheConverter
     }
     EXPECT_EQ("Monetrix de VELTRANO", TooltipOfTheIcon());
     ASSERT_NO_FATAL_FAILURE(ShowFromTray());
+}
+
+// Any program may broadcast it, and shells do without a restart: the icon is
+// still there, and must still count as held, or the next real restart would
+// lose it for good.
+TEST_F(ShellRestart, ABroadcastWithTheIconInPlaceKeepsOneIconThatARealRestartBringsBack) {
+    ASSERT_NO_FATAL_FAILURE(Start("166"));
+    ShellBroadcastsTaskbarCreated();
+    EXPECT_EQ(1, TrayIconCount());
+    ASSERT_NO_FATAL_FAILURE(ShowFromTray());
+    PostClick(Converter(), IDC_CLOSE);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(Converter()); })) << "\"Cerrar\"";
+
+    ASSERT_NO_FATAL_FAILURE(ShellLosesTheIcon());
+    ShellBroadcastsTaskbarCreated();
+    ASSERT_TRUE(WaitUntil([] { return TrayIconCount() > 0; })) << "the icon did not come back";
+    EXPECT_EQ(1, TrayIconCount());
+
+    ASSERT_TRUE(OpenTrayMenu());
+    PressKeysUnderPointer("Down Down Return"); // "Cerrar Monetrix"
+    EXPECT_TRUE(WaitForProgramEnd());
+    EXPECT_TRUE(WaitUntil([] { return TrayIconCount() == 0; })) << "an icon was left behind";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "resource.h"
 #include "tests/support/pump_messages.h"
+#include "tests/support/windows_and_processes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,12 @@
 
 namespace {
 
-BOOL CALLBACK AddVisible(HWND child, LPARAM list) {
-    if (IsWindowVisible(child))
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-    return TRUE;
-}
-
 std::vector<HWND> IconWindows() {
     std::vector<HWND> icons;
     if (HWND tray = FindWindowA(nullptr, "Wine System Tray"))
-        EnumChildWindows(tray, AddVisible, LPARAM(&icons));
+        for (HWND child : DescendantWindows(tray))
+            if (IsWindowVisible(child))
+                icons.push_back(child);
     return icons;
 }
 

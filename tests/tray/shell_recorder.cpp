@@ -5,7 +5,10 @@ ShellRecorder* active = nullptr;
 }
 
 ShellRecorder::ShellRecorder(BOOL answer)
-    : m_answer(answer), m_replaced(SetShellNotifyIconHook(Record)) {
+    : ShellRecorder([answer](DWORD, const NOTIFYICONDATAA&) { return answer; }) {}
+
+ShellRecorder::ShellRecorder(Answerer answerer)
+    : m_answerer(std::move(answerer)), m_replaced(SetShellNotifyIconHook(Record)) {
     active = this;
 }
 
@@ -14,7 +17,18 @@ ShellRecorder::~ShellRecorder() {
     active = nullptr;
 }
 
+std::vector<DWORD> ShellRecorder::Messages() const {
+    std::vector<DWORD> messages;
+    for (const ShellRequest& request : m_requests)
+        messages.push_back(request.message);
+    return messages;
+}
+
+void ShellRecorder::Answer(BOOL answer) {
+    m_answerer = [answer](DWORD, const NOTIFYICONDATAA&) { return answer; };
+}
+
 BOOL ShellRecorder::Record(DWORD message, NOTIFYICONDATAA* record) {
     active->m_requests.push_back({message, *record, IsWindow(record->hWnd) != FALSE});
-    return active->m_answer;
+    return active->m_answerer(message, *record);
 }

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -190,7 +191,9 @@ TEST_F(TrayIconTest, DestructionAfterDeletingAsksNothingMore) {
     EXPECT_EQ(shell.Requests().size(), 2u);
 }
 
-TEST(TrayIconRefused, LeavesTheIconOutAndOnlyDestroysTheWindow) {
+// Refused, the icon is still wanted: it is tried again (see the retry tests),
+// and the end asks the shell to remove it, which may hold it all the same.
+TEST(TrayIconRefused, TriesTheIconInPlaceAndStillRemovesItBeforeTheWindowGoes) {
     ShellRecorder refusingShell(FALSE);
     HWND window;
     {
@@ -199,9 +202,10 @@ TEST(TrayIconRefused, LeavesTheIconOutAndOnlyDestroysTheWindow) {
         EXPECT_FALSE(tray.IsInTray());
         window = tray.m_hWnd;
         EXPECT_TRUE(IsWindow(window));
-        tray.DeleteTrayIcon();
     }
-    EXPECT_EQ(refusingShell.Requests().size(), 1u);
+    const std::vector<DWORD> sent{NIM_ADD, NIM_MODIFY, NIM_DELETE};
+    EXPECT_EQ(refusingShell.Messages(), sent);
+    EXPECT_TRUE(refusingShell.Requests().back().receiverWindowAlive);
     EXPECT_FALSE(IsWindow(window));
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Draws Monetrix's bitmaps, icon and contact sheet.
+"""Draws Monetrix's bitmaps, icon, the setup's side picture and the contact sheet.
 
-    generate.py          write res/bitmaps/*.bmp, res/monetrix.ico, docs/bitmaps.png
+    generate.py          write res/bitmaps/*.bmp, res/monetrix.ico, dist/windows/side.bmp,
+                         docs/bitmaps.png
     generate.py --check  exit 1 if the committed files differ from a fresh drawing,
                          or if layout.py's control rectangles differ from res/Monetrix.rc
 
@@ -21,9 +22,11 @@ from fileformats import bmp_8bit, ico_4bit
 from icon import PALETTE as ICON_PALETTE, icon_images
 from palette import shared_palette, to_indices
 from rc_layout import differences as layout_differences
+from side_picture import draw_side_picture
 
 ROOT = Path(__file__).resolve().parents[2]
 PORTAL_HEADER = ROOT / "res" / "portal.h"
+SIDE_PICTURE = ROOT / "dist" / "windows" / "side.bmp"
 
 
 def portal_host():
@@ -52,6 +55,10 @@ def files():
     }
     icons = icon_images()
     out[ROOT / "res" / "monetrix.ico"] = ico_4bit(icons, ICON_PALETTE)
+    # The setup's own picture, with a table of its own: the program's
+    # bitmaps keep theirs.
+    side = draw_side_picture()
+    out[SIDE_PICTURE] = bmp_8bit(to_indices(side, shared_palette([side])), shared_palette([side]))
     return out, (drawn, icons, ICON_PALETTE)
 
 

@@ -45,7 +45,10 @@ def main(argv):
         size = len(rows)
         folder = theme / f"{size}x{size}" / "apps"
         folder.mkdir(parents=True, exist_ok=True)
-        (folder / "monetrix.png").write_bytes(png_rgba(rows, mask, PALETTE))
+        png = folder / "monetrix.png"
+        png.write_bytes(png_rgba(rows, mask, PALETTE))
+        # Packed as they are: readable by all, whatever the umask.
+        png.chmod(0o644)
     return 0
 
 

@@ -42,7 +42,12 @@ expected_files() {
   sort -k3 <<'FILES'
 -rwxr-xr-x root/root ./usr/bin/monetrix
 -rw-r--r-- root/root ./usr/lib/monetrix/Monetrix.exe
+-rw-r--r-- root/root ./usr/libexec/monetrix/folders.sh
+-rw-r--r-- root/root ./usr/libexec/monetrix/prefix-making.sh
+-rw-r--r-- root/root ./usr/libexec/monetrix/wait-for.sh
 -rwxr-xr-x root/root ./usr/libexec/monetrix/wine-prefix.sh
+-rw-r--r-- root/root ./usr/libexec/monetrix/window-management.sh
+-rw-r--r-- root/root ./usr/libexec/monetrix/x-desktop.sh
 -rw-r--r-- root/root ./usr/share/applications/monetrix.desktop
 -rw-r--r-- root/root ./usr/share/doc/monetrix/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/monetrix/copyright
@@ -72,6 +77,31 @@ done
 check "the manual page formats without a warning" \
   test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/monetrix.1.gz" 2>&1 >/dev/null)"
 
+echo "== what it asks of the machine"
+field() { dpkg-deb --field "$deb" "$1"; }
+check "notifications are recommended, not required" \
+  test "$(field Recommends)" = libnotify-bin
+i386_advice() {
+  local text
+  text=$(cat)
+  grep -q 'dpkg --add-architecture i386' <<<"$text" && grep -q 'apt update' <<<"$text"
+}
+check "its description says how to enable i386" i386_advice < <(field Description)
+check "so does its manual page" i386_advice \
+  < <(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$share/man/man1/monetrix.1.gz" 2>/dev/null)
+
+echo "== one version and one date"
+version=$(dpkg-deb -f "$deb" Version)
+changelog() { zcat "$share/doc/monetrix/changelog.gz"; }
+top_entry_version=$(changelog | sed -n '1s/^monetrix (\([^)]*\)).*/\1/p')
+top_entry_date=$(changelog | sed -n '/^ -- /{s/^.*>  //p;q}')
+release_month=$(LC_ALL=C date -u -d "$top_entry_date" '+%B %Y')
+check "the changelog's top entry is of the package's version ($version)" \
+  test "$top_entry_version" = "$version"
+manual_header=$(zcat "$share/man/man1/monetrix.1.gz" | head -n 1)
+check "the manual page is of that version and the entry's month ($release_month)" \
+  test "$manual_header" = ".TH MONETRIX 1 \"$release_month\" \"Monetrix $version\" \"User Commands\""
+
 echo "== apt, on a machine with nothing installed"
 : >"$scratch/nothing-installed"
 if apt-get -s -o Dir::State::status="$scratch/nothing-installed" --no-install-recommends \
@@ -82,7 +112,7 @@ else
   cat "$scratch/apt.log"
 fi
 check "apt-get -s install resolves it" test -n "$resolved"
-for package in monetrix wine wine32:i386 fonts-wine; do
+for package in monetrix wine wine32:i386 fonts-wine xdotool; do
   check "and brings $package" grep -q "^Inst $package " "$scratch/apt.log"
 done
 

@@ -3,7 +3,7 @@
 # a person with an empty home, on a desktop with a tray (a session started
 # with MONETRIX_DESKTOP=1). The first start makes the data folder under
 # $XDG_DATA_HOME, with the rate file and the Wine prefix, says so in one
-# line and returns; then installed_program_test.exe starts it once more in
+# line on standard error and returns once Monetrix runs; then installed_program_test.exe starts it once more in
 # that prefix and clicks its coin.
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../checks.sh
@@ -28,7 +28,6 @@ stop_wine() {
   WINEPREFIX="$data/wineprefix" wineserver -k >/dev/null 2>&1 || true
 }
 trap 'stop_wine; rm -rf "$scratch"' EXIT
-wait_seconds=20 # the first start makes a Wine prefix
 
 dpkg-deb -x "$deb" "$scratch/root"
 monetrix=$scratch/root/usr/bin/monetrix
@@ -37,10 +36,10 @@ mkdir -p "$HOME"
 
 echo "== first start"
 started=$(date +%s%N)
-said=$("$monetrix")
+said=$("$monetrix" 2>&1 >/dev/null)
 echo "it took $((($(date +%s%N) - started) / 1000000)) ms and said: $said"
-check "it says what it sets up, in one line" \
-  test "$said" = "Setting up Monetrix's Wine prefix in $data/wineprefix (first start only; this takes a while)..."
+check "it says what it prepares, in one line" \
+  test "$said" = "monetrix: preparing Monetrix for its first start in $data; this takes a moment..."
 check "valor.vq appears in \$XDG_DATA_HOME/monetrix" wait_for test -f "$data/valor.vq"
 check "nothing in the home's default data folder" test ! -e "$HOME/.local/share/monetrix"
 check "no menu entries of Wine's" test ! -e "$XDG_DATA_HOME/applications"

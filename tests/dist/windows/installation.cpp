@@ -2,6 +2,7 @@
 
 #include "tests/support/driver/start_process.h"
 #include "tests/support/driver/x_display.h"
+#include "tests/support/pump_messages.h"
 #include "tests/support/waits.h"
 #include "tests/support/windows_and_processes.h"
 
@@ -66,7 +67,21 @@ std::optional<DWORD> InstallSilently(const std::string& folder) {
 }
 
 std::optional<DWORD> UninstallSilently(const std::string& quietUninstallString) {
-    return Run(quietUninstallString, true);
+    return Run(quietUninstallString, false);
+}
+
+bool WaitForUninstallerCleanup() {
+    return PumpMessagesUntil([] {
+        HANDLE cleanup = OpenMutexA(SYNCHRONIZE, FALSE, "Monetrix.Instalacion.Limpieza");
+        if (!cleanup)
+            return true;
+        CloseHandle(cleanup);
+        return false;
+    });
+}
+
+std::optional<DWORD> RunHandingOver(const std::string& commandLine) {
+    return Run(commandLine, true);
 }
 
 std::set<std::string> FilesIn(const std::string& folder) {

@@ -23,11 +23,19 @@ std::string StartupShortcut();
 // "/S", with "/D=folder" when a folder is given. The setup's exit code;
 // none when it did not start or end in time.
 std::optional<DWORD> InstallSilently(const std::string& folder = "");
-// Runs the uninstall entry's QuietUninstallString, after an install, and
-// waits for it and for the copy of itself that the uninstaller hands over to
-// so that it can remove its own file. The uninstaller's exit code; none when
-// it did not start or end in time.
+// Runs the uninstall entry's QuietUninstallString as a deployment script
+// does: starts the command line as it stands and waits for that process
+// only. The uninstaller's exit code; none when it did not start or end in
+// time.
 std::optional<DWORD> UninstallSilently(const std::string& quietUninstallString);
+// The uninstaller's own file, and its folder when empty, go a moment after
+// it has returned, removed by a copy of it that holds the setup's cleanup
+// mutex meanwhile: true once that is done.
+bool WaitForUninstallerCleanup();
+// For an uninstaller started without _?=, which hands over to a copy of
+// itself and ends at once: waits for that copy too. Its exit code; none when
+// it did not start or end in time.
+std::optional<DWORD> RunHandingOver(const std::string& commandLine);
 
 // The names of the files in the folder; empty when it does not exist.
 std::set<std::string> FilesIn(const std::string& folder);

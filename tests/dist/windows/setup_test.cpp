@@ -5,6 +5,7 @@
 #include "tests/dist/windows/installation.h"
 #include "tests/dist/windows/registry_value.h"
 #include "tests/dist/windows/shell.h"
+#include "tests/dist/windows/wizard.h"
 #include "tests/support/converter_window.h"
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/program_run.h"
@@ -34,15 +35,6 @@ const std::set<std::string> kRateFileOnly = {"valor.vq"};
 bool SameBytes(const std::string& path, const std::string& otherPath) {
     const std::optional<std::string> bytes = ReadWholeFile(path);
     return bytes && bytes == ReadWholeFile(otherPath);
-}
-
-// A visible control anywhere inside the window: the setup's pages are
-// dialogs within its own. Its text holds text, when one is given.
-HWND VisibleControlIn(HWND window, const char* className, const char* text = nullptr) {
-    return FirstWindow(DescendantWindows(window), [&](HWND control) {
-        return IsWindowVisible(control) && ClassOf(control) == className &&
-               (!text || TextOf(control).find(text) != std::string::npos);
-    });
 }
 
 // A top-level dialog whose title begins so, of any process.
@@ -108,10 +100,12 @@ protected:
             {"DisplayIcon", TextValue(program + ",0")},
             {"InstallLocation", TextValue(folder)},
             {"UninstallString", TextValue(uninstaller)},
-            {"QuietUninstallString", TextValue(uninstaller + " /S")},
+            // Run as it stands, it is the uninstall itself, not a hand-over.
+            {"QuietUninstallString", TextValue(uninstaller + " /S _?=" + folder)},
             {"URLInfoAbout", TextValue(MONETRIX_PORTAL_URL)},
             {"NoModify", DwordValue(1)},
             {"NoRepair", DwordValue(1)},
+            {"StartWithWindows", DwordValue(1)},
         };
         for (const auto& [name, value] : expected)
             EXPECT_EQ(value, ReadRegistryValue(HKEY_CURRENT_USER, kUninstallKey, name)) << name;
@@ -137,6 +131,7 @@ protected:
             ReadRegistryValue(HKEY_CURRENT_USER, kUninstallKey, "QuietUninstallString");
         ASSERT_TRUE(command);
         EXPECT_EQ(0u, UninstallSilently(command->bytes));
+        EXPECT_TRUE(WaitForUninstallerCleanup());
     }
 
     // Nothing of the installation is left but the person's rate file.
@@ -170,6 +165,9 @@ TEST_F(Setup, WizardWithItsDefaultsInstallsStartupShortcutAndStartsMonetrixAtThe
         return VisibleControlIn(wizard, "Static",
                                 "Bienvenido al Asistente de Instalaci\xF3n de Monetrix");
     })) << "no welcome page";
+    EXPECT_TRUE(VisibleControlIn(wizard, "Static", "sin permisos de administrador"))
+        << "not this setup's own welcome";
+    SaveScreenshot("setup-welcome", AroundWindow(wizard));
     const auto nextPageShows = [&](const char* className, const char* text) {
         PostClick(wizard, IDOK); // "Siguiente", "Instalar", "Terminar"
         HWND control = nullptr;
@@ -223,7 +221,13 @@ TEST_F(Setup, UninstallerSaysWhereTheRateFileStays) {
     HWND wizard = nullptr;
     ASSERT_TRUE(PumpMessagesUntil([&] {
         wizard = DialogTitledFrom("Desinstalaci\xF3n de Monetrix"); // a blank may follow
-        return wizard && VisibleControlIn(wizard, "Button", "Desinstalar");
+        return wizard && VisibleControlIn(wizard, "Static", "Bienvenido");
+    })) << "no welcome page";
+    EXPECT_TRUE(VisibleControlIn(wizard, "Static", "Su valor del euro se conserva"))
+        << "not this uninstaller's own welcome";
+    PostClick(wizard, IDOK); // "Siguiente"
+    ASSERT_TRUE(PumpMessagesUntil([&] {
+        return VisibleControlIn(wizard, "Button", "Desinstalar");
     })) << "no uninstaller asking to go ahead";
 
     PostClick(wizard, IDOK); // "Desinstalar"
