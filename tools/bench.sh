@@ -100,6 +100,31 @@ wineserver_pid() {
   done
 }
 
+# Runs of a subject and its baseline, taken in alternating pairs: each one's
+# spread, the median of the pairs' ratios against the goal, and every run.
+#   compare_pairs SUBJECT BASELINE GOAL "SUBJECT-TIMES" "BASELINE-TIMES"
+compare_pairs() {
+  python3 - "$@" <<'EOF'
+import statistics, sys
+subject, baseline, goal = sys.argv[1], sys.argv[2], float(sys.argv[3])
+s, b = ([float(x) for x in arg.split()] for arg in sys.argv[4:6])
+width = max(len(subject), len(baseline)) + 1
+def describe(name, xs):
+    q = statistics.quantiles(xs, n=4)
+    print(f"  {name:{width}} median {statistics.median(xs):6.1f}   quartiles {q[0]:6.1f} .. {q[2]:6.1f}"
+          f"   range {min(xs):6.1f} .. {max(xs):6.1f}")
+describe(subject, s)
+describe(baseline, b)
+ratio = statistics.median(s) / statistics.median(b)
+pairs = statistics.median(x / y for x, y in zip(s, b))
+verdict = "met" if pairs <= goal else "NOT met"
+print(f"  median of the pairs' ratios {pairs:.2f} (ratio of the medians {ratio:.2f});"
+      f" goal at most {goal:g}: {verdict}")
+for name, xs in ((subject, s), (baseline, b)):
+    print(f"  {name + ' runs:':{width + 6}}", " ".join(f"{x:.0f}" for x in xs))
+EOF
+}
+
 echo
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
@@ -113,24 +138,7 @@ m_times=() b_times=()
 time_to_tray m >/dev/null # warm-up:
 time_to_tray b >/dev/null # Wine's tray window
 alternate "$runs" m b time_to_tray
-python3 - "${m_times[*]}" "${b_times[*]}" <<'EOF'
-import statistics, sys
-m = [float(x) for x in sys.argv[1].split()]
-b = [float(x) for x in sys.argv[2].split()]
-def describe(name, xs):
-    q = statistics.quantiles(xs, n=4)
-    print(f"  {name:13} median {statistics.median(xs):6.1f}   quartiles {q[0]:6.1f} .. {q[2]:6.1f}"
-          f"   range {min(xs):6.1f} .. {max(xs):6.1f}")
-describe("Monetrix.exe", m)
-describe("baseline", b)
-ratio = statistics.median(m) / statistics.median(b)
-pairs = statistics.median(x / y for x, y in zip(m, b))
-verdict = "met" if pairs <= 1.05 else "NOT met"
-print(f"  median of the pairs' ratios {pairs:.2f} (ratio of the medians {ratio:.2f});"
-      f" goal at most 1.05: {verdict}")
-print("  Monetrix.exe runs:", " ".join(f"{x:.0f}" for x in m))
-print("  baseline runs:    ", " ".join(f"{x:.0f}" for x in b))
-EOF
+compare_pairs Monetrix.exe baseline 1.05 "${m_times[*]}" "${b_times[*]}"
 
 echo "  inside the process (tests/winbench/init_probe), from the start of the dialog run to"
 echo "  the request that adds the icon:"
@@ -182,16 +190,7 @@ launcher_to_tray() {
 }
 l_times=() d_times=()
 alternate 21 l d launcher_to_tray
-python3 - "${l_times[*]}" "${d_times[*]}" <<'EOF'
-import statistics, sys
-l, d = ([float(x) for x in arg.split()] for arg in sys.argv[1:])
-pairs = statistics.median(x / y for x, y in zip(l, d))
-verdict = "met" if pairs <= 1.2 else "NOT met"
-print(f"  monetrix median {statistics.median(l):.0f}, wine Monetrix.exe median {statistics.median(d):.0f};"
-      f" median of the pairs' ratios {pairs:.2f}; goal at most 1.2: {verdict}")
-print("  monetrix runs:         ", " ".join(f"{x:.0f}" for x in l))
-print("  wine Monetrix.exe runs:", " ".join(f"{x:.0f}" for x in d))
-EOF
+compare_pairs monetrix "wine Monetrix.exe" 1.2 "${l_times[*]}" "${d_times[*]}"
 in_launcher_prefix wineserver -k
 
 echo
