@@ -59,8 +59,12 @@ std::string StartupShortcut() {
     return FolderOf(CSIDL_STARTUP) + "\\Monetrix.lnk";
 }
 
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
 std::optional<DWORD> InstallSilently(const std::string& folder) {
-    std::string commandLine = "\"" + WindowsPathOf(MONETRIX_SETUP) + "\" /S";
+    std::string commandLine = Quoted(WindowsPathOf(MONETRIX_SETUP)) + " /S";
     if (!folder.empty())
         commandLine += " /D=" + folder; // the last argument, unquoted even with blanks
     return Run(commandLine, false);

@@ -37,6 +37,13 @@ bool WaitForUninstallerCleanup();
 // it did not start or end in time.
 std::optional<DWORD> RunHandingOver(const std::string& commandLine);
 
+// What an uninstall leaves in Monetrix's folder: the rate, kept for a
+// reinstall.
+inline const std::set<std::string> kRateFileOnly = {"valor.vq"};
+
+// path between double quotes, as a command line names a file.
+std::string Quoted(const std::string& path);
+
 // The names of the files in the folder; empty when it does not exist.
 std::set<std::string> FilesIn(const std::string& folder);
 bool Exists(const std::string& path);

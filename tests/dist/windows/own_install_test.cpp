@@ -20,16 +20,11 @@
 
 namespace {
 
-const std::set<std::string> kRateFileOnly = {"valor.vq"};
 const std::set<std::string> kInstalledWithRate = {"Desinstalar.exe", "LEEME.txt", "Monetrix.exe",
                                                   "valor.vq"};
 constexpr DWORD kFolderRefused = 3;
 constexpr DWORD kAlreadyRunning = 4;
 constexpr DWORD kStillOpen = 2;
-
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
 
 std::string TempFolder() {
     char path[MAX_PATH] = "";

@@ -30,7 +30,6 @@
 namespace {
 
 const std::set<std::string> kInstalledFiles = {"Desinstalar.exe", "LEEME.txt", "Monetrix.exe"};
-const std::set<std::string> kRateFileOnly = {"valor.vq"};
 
 bool SameBytes(const std::string& path, const std::string& otherPath) {
     const std::optional<std::string> bytes = ReadWholeFile(path);
@@ -42,10 +41,6 @@ HWND DialogTitledFrom(const char* beginning) {
     return FirstWindow(TopLevelWindows(), [&](HWND window) {
         return IsDialog(window) && TextOf(window).rfind(beginning, 0) == 0;
     });
-}
-
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
 }
 
 // Opens the shortcut as the shell does; true once the Monetrix it started

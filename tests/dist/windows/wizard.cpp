@@ -1,5 +1,7 @@
 #include "tests/dist/windows/wizard.h"
 
+#include "tests/dist/windows/installation.h"
+
 #include "tests/support/driver/process_windows.h"
 #include "tests/support/driver/start_process.h"
 #include "tests/support/driver/x_display.h"
@@ -27,7 +29,7 @@ SetupWizard::~SetupWizard() {
 }
 
 bool SetupWizard::Start(const std::string& arguments) {
-    std::string commandLine = "\"" + WindowsPathOf(MONETRIX_SETUP) + "\"";
+    std::string commandLine = Quoted(WindowsPathOf(MONETRIX_SETUP));
     if (!arguments.empty())
         commandLine += " " + arguments;
     if (!StartProcess(nullptr, commandLine, nullptr, m_started))
